@@ -1,0 +1,198 @@
+#include "sim/SimulatedMouse.h"
+
+#include <algorithm>
+
+#include "base/FileIo.h"
+#include "device/ServedModel.h"
+
+namespace veltrax {
+namespace {
+
+constexpr int kIdentityAddress = 54;
+constexpr uint16_t kOtherVendorId = 0x1D6B;
+
+int Word(const std::array<uint8_t, kReportLength>& r, int at) { return r[at] | (r[at + 1] << 8); }
+
+}  // namespace
+
+class SimulatedMouse::Handle final : public HidDevice {
+ public:
+  Handle(SimulatedMouse& mouse, uint64_t generation) : mouse_(mouse), generation_(generation) {}
+  bool SetFeature(std::span<const uint8_t> report) override { return mouse_.Receive(report, generation_); }
+  bool GetFeature(std::span<uint8_t> report) override { return mouse_.Reply(report, generation_); }
+
+ private:
+  SimulatedMouse& mouse_;
+  uint64_t generation_;
+};
+
+// Another HID device of the system: it opens, but answers no feature request.
+class OtherDevice final : public HidDevice {
+ public:
+  bool SetFeature(std::span<const uint8_t>) override { return false; }
+  bool GetFeature(std::span<uint8_t>) override { return false; }
+};
+
+Result<std::unique_ptr<SimulatedMouse>> SimulatedMouse::Create(SimOptions options) {
+  MemoryImage memory = options.initialMemory;
+  if (options.stateFile && std::filesystem::exists(*options.stateFile)) {
+    auto bytes = ReadWholeFile(*options.stateFile);
+    if (!bytes) return bytes.error();
+    if (bytes.value().size() != memory.size()) {
+      return Error{ErrorKind::BadFormat, "simulated mouse state " + options.stateFile->string() + " is " +
+                                             std::to_string(bytes.value().size()) + " bytes, not 2048"};
+    }
+    std::copy(bytes.value().begin(), bytes.value().end(), memory.begin());
+  }
+  auto mouse = std::make_unique<SimulatedMouse>(options.faults, memory);
+  mouse->stateFile_ = options.stateFile;
+  mouse->dirty_ = options.stateFile && !std::filesystem::exists(*options.stateFile);
+  return mouse;
+}
+
+SimulatedMouse::SimulatedMouse(SimFaults faults, const MemoryImage& memory) : faults_(faults), memory_(memory) {
+  if (faults_.identity) {
+    memory_[kIdentityAddress] = faults_.identity->first;
+    memory_[kIdentityAddress + 1] = faults_.identity->second;
+  }
+}
+
+SimulatedMouse::~SimulatedMouse() { Save(); }
+
+Status SimulatedMouse::Save() {
+  std::lock_guard lock(mutex_);
+  return SaveLocked();
+}
+
+Status SimulatedMouse::SaveLocked() {
+  if (!stateFile_ || !dirty_) return Success();
+  Status saved = WriteFileAtomically(*stateFile_, memory_);
+  if (saved) dirty_ = false;
+  return saved;
+}
+
+std::vector<HidInterfaceInfo> SimulatedMouse::Enumerate() {
+  std::lock_guard lock(mutex_);
+  std::vector<HidInterfaceInfo> list;
+  if (plugged_) list.push_back({kPath, kServedVendorId, kServedProductId, kRequiredRelease, kReportLength});
+  for (int i = 0; i < faults_.extraInterfaces; ++i) {
+    list.push_back({"sim:other-" + std::to_string(i), kOtherVendorId, static_cast<uint16_t>(i + 1), 0x0100, 0});
+  }
+  return list;
+}
+
+OpenResult SimulatedMouse::Open(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  if (path == kPath && plugged_) return {std::make_unique<Handle>(*this, generation_), {}};
+  for (int i = 0; i < faults_.extraInterfaces; ++i) {
+    if (path == "sim:other-" + std::to_string(i)) return {std::make_unique<OtherDevice>(), {}};
+  }
+  return {nullptr, "No such device"};
+}
+
+std::vector<Command> SimulatedMouse::CommandLog() const {
+  std::vector<Command> codes;
+  for (const SimExchange& e : log_) codes.push_back(e.code());
+  return codes;
+}
+
+void SimulatedMouse::Unplug() {
+  std::lock_guard lock(mutex_);
+  plugged_ = false;
+  inTransaction_ = false;
+}
+
+void SimulatedMouse::Plug() {
+  std::lock_guard lock(mutex_);
+  if (!plugged_) ++generation_;
+  plugged_ = true;
+}
+
+bool SimulatedMouse::Receive(std::span<const uint8_t> report, uint64_t generation) {
+  std::lock_guard lock(mutex_);
+  if (faults_.unplugAfter && requestsSeen_ >= *faults_.unplugAfter) {
+    plugged_ = false;
+    inTransaction_ = false;
+  }
+  if (!Alive(generation) || report.size() != kReportLength || report[0] != kReportId) return false;
+  ++requestsSeen_;
+
+  std::array<uint8_t, kReportLength> request;
+  std::copy(report.begin(), report.end(), request.begin());
+  log_.push_back({request});
+
+  const bool refused = faults_.rejectReplies > 0 && (!faults_.rejectCommand || *faults_.rejectCommand == request[1]);
+  if (refused) --faults_.rejectReplies;
+  reply_ = request;
+  reply_[kStatusByte] = kRefusedStatus;
+  if (!refused && Perform(request)) reply_[kStatusByte] = kStatusDone;
+  notReadyLeft_ = faults_.notReadyPolls;
+  return true;
+}
+
+bool SimulatedMouse::Reply(std::span<uint8_t> report, uint64_t generation) {
+  std::lock_guard lock(mutex_);
+  if (!Alive(generation) || faults_.mute || report.size() != kReportLength) return false;
+  std::copy(reply_.begin(), reply_.end(), report.begin());
+  if (notReadyLeft_ > 0) {
+    --notReadyLeft_;
+    report[kStatusByte] = kStatusNotReady;
+  }
+  return true;
+}
+
+uint8_t SimulatedMouse::ReadByte(int address) const {
+  if (address < 0 || address >= kMemorySize) return 0xFF;
+  const uint8_t value = memory_[address];
+  return faults_.stuckAddress == address ? static_cast<uint8_t>(~value) : value;
+}
+
+// Carries out one request into reply_; false refuses it.
+bool SimulatedMouse::Perform(const std::array<uint8_t, kReportLength>& request) {
+  const auto code = static_cast<Command>(request[1]);
+  const bool needsTransaction = request[1] >= 3 && request[1] <= 7;
+  if (needsTransaction && !inTransaction_) return false;
+
+  switch (code) {
+    case Command::BeginTransactionCmd: inTransaction_ = true; return true;
+    case Command::EndTransactionCmd:
+      inTransaction_ = false;
+      SaveLocked();  // a failed save shows as a stale state file at the next start
+      return true;
+    case Command::SystemReloadCmd: return true;
+    case Command::StatusQueryCmd:
+      reply_ = {kReportId,
+                faults_.marker.value_or(kIdentityMarker),
+                static_cast<uint8_t>(faults_.noStatus ? 0 : 1U << kStatusFlagBit),
+                faults_.modelByte.value_or(kModelByte),
+                0,
+                static_cast<uint8_t>(faults_.pressedButtons & 0xFF),
+                static_cast<uint8_t>(faults_.pressedButtons >> 8),
+                0};
+      return true;
+    case Command::ReadAddressCmd:
+      readAddress_ = Word(request, 2);
+      readLeft_ = Word(request, 4);
+      return true;
+    case Command::ReadDataCmd:
+      for (int i = 0; i < kChunkBytes; ++i) reply_[1 + i] = i < readLeft_ ? ReadByte(readAddress_ + i) : 0xFF;
+      readAddress_ += kChunkBytes;
+      readLeft_ = std::max(0, readLeft_ - kChunkBytes);
+      return true;
+    case Command::WriteAddressCmd:
+      writeAddress_ = Word(request, 2);
+      writeLeft_ = Word(request, 4);
+      return true;
+    case Command::WriteDataCmd:
+      for (int i = 0; i < kChunkBytes && i < writeLeft_; ++i) {
+        if (writeAddress_ + i < kMemorySize) memory_[writeAddress_ + i] = request[2 + i];
+      }
+      writeAddress_ += kChunkBytes;
+      writeLeft_ = std::max(0, writeLeft_ - kChunkBytes);
+      dirty_ = true;
+      return true;
+  }
+  return false;
+}
+
+}  // namespace veltrax
