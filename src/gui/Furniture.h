@@ -1,9 +1,14 @@
 #pragma once
 // The window furniture every skinned page carries a copy of: navigation bar,
 // action buttons, window buttons and the web button, with the layout key
-// that places each and the text id of its caption.
+// that places each, the text id of its caption and the device flow it starts.
 
+#include <optional>
 #include <span>
+
+#include <QString>
+
+#include "image/FlowResult.h"
 
 namespace veltrax::gui {
 
@@ -22,9 +27,12 @@ struct FurnitureItem {
   FurnitureKind kind;
   const char* layoutKey;  // "Btn_B1" is placed by Btn_B1_Enable, Btn_B1_X, Btn_B1_Y; null: placed by hand
   const char* captionId;  // null: no caption from the language table
+  std::optional<DeviceFlow> flow = std::nullopt;  // what a click on any copy starts
 };
 
 std::span<const FurnitureItem> FurnitureItems();
+// The item of a base name; null when there is none.
+const FurnitureItem* FurnitureItemOf(const QString& base);
 
 // Navigation bar and action captions are set on every copy of their button.
 inline bool IsNavigationKind(FurnitureKind kind) {

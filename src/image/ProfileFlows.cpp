@@ -1,73 +1,68 @@
 // Saving the mouse's configuration to a profile file and loading one back.
 
 #include "base/FileIo.h"
-#include "image/FieldConversions.h"
 #include "image/ImageFlows.h"
 #include "image/ProfileFile.h"
-#include "image/SectionChecks.h"
 
 namespace veltrax {
 
+bool ImageFlows::MemoToDataBuf_OnClick() { return Begin([this] { return MemoToDataBufJob(); }); }
+
 // The file is written only from an image read from the mouse in this save.
-ProfileOutcome ImageFlows::Btn_Save_0Click() {
-  host_.HideAllMenu();
-  host_.ShowPressedLook("Btn_Save");
-  if (!link_.IsOpen()) {
-    Say("Str020");
-    return ProfileOutcome::NoDevice;
+ImageFlows::Next ImageFlows::SaveJob() {
+  const std::optional<std::filesystem::path> chosen = dialogs_.ChooseSaveFile();
+  if (!chosen) {
+    result_.profile = ProfileOutcome::Cancelled;
+    return nullptr;
   }
-  const std::optional<std::filesystem::path> chosen = host_.ChooseSaveFile();
-  if (!chosen) return ProfileOutcome::Cancelled;
-  const std::filesystem::path target = ProfileTarget(*chosen);
-  const ReadOutcome read = ReadDevInfo();
-  if (read != ReadOutcome::Read) {
-    // a failed or interrupted read has said so already
-    if (read != ReadOutcome::ReadFailed && read != ReadOutcome::Unplugged) Say("Str109");
-    return ProfileOutcome::ReadFailed;
-  }
-  const Status written = WriteFileAtomically(target, state_.workingImage);
-  if (!written) {
-    host_.ShowMessage({"", written.error().context, MessageStyle::Dialog});
-    return ProfileOutcome::Refused;
-  }
-  return ProfileOutcome::Saved;
+  return ThenDeviceJob(ReadDevInfoJob(), [this, target = ProfileTarget(*chosen)]() -> Next {
+    if (result_.read != ReadOutcome::Read) {
+      // a failed or interrupted read has said so already
+      if (result_.read != ReadOutcome::ReadFailed && result_.read != ReadOutcome::Unplugged) Say("Str109");
+      result_.profile = ProfileOutcome::ReadFailed;
+      return nullptr;
+    }
+    const Status written = WriteFileAtomically(target, state_.workingImage);
+    if (!written) {
+      dialogs_.ShowMessage({"", written.error().context, MessageStyle::Dialog});
+      result_.profile = ProfileOutcome::Refused;
+      return nullptr;
+    }
+    result_.profile = ProfileOutcome::Saved;
+    return nullptr;
+  });
 }
 
 // The file is checked whole in a buffer of its own before anything changes.
-ProfileOutcome ImageFlows::Btn_Load_0Click() {
-  host_.HideAllMenu();
-  host_.ShowPressedLook("Btn_Load");
-  if (!link_.IsOpen()) {
-    Say("Str020");
-    return ProfileOutcome::NoDevice;
+ImageFlows::Next ImageFlows::LoadJob() {
+  const std::optional<std::filesystem::path> chosen = dialogs_.ChooseOpenFile();
+  if (!chosen) {
+    result_.profile = ProfileOutcome::Cancelled;
+    return nullptr;
   }
-  const std::optional<std::filesystem::path> chosen = host_.ChooseOpenFile();
-  if (!chosen) return ProfileOutcome::Cancelled;
   const Result<DeviceImage> image = ReadProfileFile(*chosen);
   if (!image) {
     if (image.error().kind == ErrorKind::BadFormat) {
       Say("Str102");
     } else {
-      host_.ShowMessage({"", image.error().context, MessageStyle::Dialog});
+      dialogs_.ShowMessage({"", image.error().context, MessageStyle::Dialog});
     }
-    return ProfileOutcome::Refused;
+    result_.profile = ProfileOutcome::Refused;
+    return nullptr;
   }
   state_.workingImage = image.value();
-  return MemoToDataBuf_OnClick() == WriteOutcome::Verified ? ProfileOutcome::Verified : ProfileOutcome::Unverified;
+  return ThenDeviceJob(MemoToDataBufJob(), [this]() -> Next {
+    result_.profile = result_.write == WriteOutcome::Verified ? ProfileOutcome::Verified : ProfileOutcome::Unverified;
+    return nullptr;
+  });
 }
 
 // What the mouse receives is the working image as loaded; sections the
 // checks repaired are repaired on the pages only.
-WriteOutcome ImageFlows::MemoToDataBuf_OnClick() {
-  ShowWorkingImage();
-  host_.EnableDevTimer(false);
+ImageFlows::Next ImageFlows::MemoToDataBufJob() {
+  ShowWorkingImage(PagesChange::Loaded);
   LockPages();
-  host_.ShowLoadingWindow();
-  host_.ProcessMessages();
-  const WriteOutcome outcome = GateAndWrite();
-  EndFlow(true);
-  ReportWrite(outcome);
-  return outcome;
+  return WriteJob(true);
 }
 
 }  // namespace veltrax
