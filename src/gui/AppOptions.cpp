@@ -2,7 +2,7 @@
 
 #include "cli/BashCompletion.h"
 #include "cli/CommandLine.h"
-#include "device/SimulateCommandLine.h"
+#include "app/SimulateCommandLine.h"
 
 namespace veltrax::gui {
 

@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "device/DeviceBackend.h"
+#include "app/DeviceBackend.h"
 
 namespace veltrax::gui {
 

@@ -6,7 +6,7 @@
 
 #include "gui/AppOptions.h"
 #include "base/Error.h"
-#include "device/DeviceBackend.h"
+#include "app/DeviceBackend.h"
 
 namespace veltrax::gui {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "device/DeviceJob.h"
+#include "app/DeviceJob.h"
 #include "device/DeviceLink.h"
 #include "device/Sleeper.h"
 

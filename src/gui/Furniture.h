@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "image/FlowResult.h"
+#include "app/FlowResult.h"
 
 namespace veltrax::gui {
 

@@ -13,7 +13,7 @@
 #include <atomic>
 #include <functional>
 
-#include "device/KeyTest.h"
+#include "app/KeyTest.h"
 
 namespace veltrax::gui {
 

@@ -10,8 +10,8 @@
 
 #include "gui/Navigation.h"
 #include "gui/Skin.h"
-#include "device/ConnectionWatch.h"
-#include "image/ImageFlows.h"
+#include "app/ConnectionWatch.h"
+#include "app/ImageFlows.h"
 #include "macro/MacroLibraryStore.h"
 #include "resources/GlobalOptions.h"
 #include "resources/LanguageTable.h"

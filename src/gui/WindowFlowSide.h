@@ -2,7 +2,7 @@
 // The window's side of the device flows: the pages' overlays and views,
 // messages and file choices, on the window's thread.
 
-#include "image/FlowPages.h"
+#include "app/FlowPages.h"
 
 namespace veltrax::gui {
 

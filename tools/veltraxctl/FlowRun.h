@@ -9,7 +9,7 @@
 
 #include "Session.h"
 #include "device/Sleeper.h"
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 #include "resources/LanguageTable.h"
 
 namespace veltrax::ctl {

@@ -12,7 +12,7 @@
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"
 #include "image/FieldTables.h"
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 #include "image/ProfileFile.h"
 #include "image/SectionChecks.h"
 #include "resources/BuiltInTexts.h"

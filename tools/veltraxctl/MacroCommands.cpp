@@ -14,7 +14,7 @@
 #include "keys/ButtonAssigner.h"
 #include "keys/KeyCatalogue.h"
 #include "macro/BaseMacroBinding.h"
-#include "macro/MacroAreaImport.h"
+#include "app/MacroAreaImport.h"
 #include "macro/MacroCodec.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroFileKinds.h"

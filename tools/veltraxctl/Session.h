@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "device/DeviceLink.h"
-#include "device/DeviceBackend.h"
+#include "app/DeviceBackend.h"
 
 namespace veltrax::ctl {
 

@@ -13,7 +13,7 @@
 #include "SetCommand.h"
 #include "cli/BashCompletion.h"
 #include "cli/CommandLine.h"
-#include "device/SimulateCommandLine.h"
+#include "app/SimulateCommandLine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "common/HookedClock.h"
-#include "device/ConnectionWatch.h"
+#include "app/ConnectionWatch.h"
 #include "device/ServedModel.h"
 #include "sim/SimulatedMouse.h"
 

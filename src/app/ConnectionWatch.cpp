@@ -1,4 +1,4 @@
-#include "device/ConnectionWatch.h"
+#include "app/ConnectionWatch.h"
 
 #include "device/ServedModel.h"
 

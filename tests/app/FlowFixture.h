@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "image/DefaultImages.h"
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 #include "sim/SimulatedMouse.h"
 
 namespace veltrax {

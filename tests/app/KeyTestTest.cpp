@@ -1,4 +1,4 @@
-#include "device/KeyTest.h"
+#include "app/KeyTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Starting the flows, the device buttons' prologue, and the no-device state.
 
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"

@@ -1,7 +1,7 @@
 // Saving the mouse's configuration to a profile file and loading one back.
 
 #include "base/FileIo.h"
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 #include "image/ProfileFile.h"
 
 namespace veltrax {

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "base/TextTable.h"
-#include "device/ConnectionWatch.h"
-#include "device/DeviceJob.h"
-#include "image/FlowPages.h"
-#include "image/FlowResult.h"
+#include "app/ConnectionWatch.h"
+#include "app/DeviceJob.h"
+#include "app/FlowPages.h"
+#include "app/FlowResult.h"
 #include "image/ImageState.h"
-#include "image/MouseExchanges.h"
+#include "app/MouseExchanges.h"
 
 namespace veltrax {
 

@@ -1,4 +1,4 @@
-#include "macro/MacroAreaImport.h"
+#include "app/MacroAreaImport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "image/MouseExchanges.h"
+#include "app/MouseExchanges.h"
 
 #include <algorithm>
 #include <optional>

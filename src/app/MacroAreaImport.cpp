@@ -1,4 +1,4 @@
-#include "macro/MacroAreaImport.h"
+#include "app/MacroAreaImport.h"
 
 #include <algorithm>
 #include <array>

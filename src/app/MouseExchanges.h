@@ -10,7 +10,7 @@
 
 #include "device/DeviceLink.h"
 #include "device/Sleeper.h"
-#include "image/FlowResult.h"
+#include "app/FlowResult.h"
 #include "image/ImageLayout.h"
 
 namespace veltrax {

@@ -1,4 +1,4 @@
-#include "device/DeviceBackend.h"
+#include "app/DeviceBackend.h"
 
 #include "device/HidapiTransport.h"
 

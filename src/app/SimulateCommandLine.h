@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
-#include "device/DeviceBackend.h"
+#include "app/DeviceBackend.h"
 #include "sim/SimFaults.h"
 
 namespace veltrax {

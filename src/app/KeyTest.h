@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "device/DeviceJob.h"
+#include "app/DeviceJob.h"
 
 namespace veltrax {
 

@@ -23,8 +23,8 @@
 #include "base/FileIo.h"
 #include "common/TempFolder.h"
 #include "image/DefaultImages.h"
-#include "image/ImageFlows.h"
-#include "macro/MacroAreaImport.h"
+#include "app/ImageFlows.h"
+#include "app/MacroAreaImport.h"
 #include "sim/SimulatedMouse.h"
 #include "FlowFixture.h"
 

@@ -1,4 +1,4 @@
-#include "device/KeyTest.h"
+#include "app/KeyTest.h"
 
 #include "device/DeviceLink.h"
 #include "device/Sleeper.h"

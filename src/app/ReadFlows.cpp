@@ -2,7 +2,7 @@
 
 #include "device/OpenProblems.h"
 #include "image/FieldConversions.h"
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 #include "image/SectionChecks.h"
 
 namespace veltrax {

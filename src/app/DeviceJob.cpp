@@ -1,4 +1,4 @@
-#include "device/DeviceJob.h"
+#include "app/DeviceJob.h"
 
 namespace veltrax {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 #include "image/SectionChecks.h"
 
 namespace veltrax {
