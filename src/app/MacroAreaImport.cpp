@@ -4,14 +4,7 @@
 #include <array>
 #include <string>
 
-#include "macro/MacroFileKinds.h"
-
 namespace veltrax {
-
-Result<std::vector<uint8_t>> MacroAreaOfFile(std::span<const uint8_t> file) {
-  if (Status kind = CheckMacroAreaFile(file); !kind) return kind.error();
-  return std::vector<uint8_t>(file.begin(), file.end());
-}
 
 AreaImportOutcome WriteMacroArea(DeviceLink& link, std::span<const uint8_t, kMacroAreaBytes> area) {
   const GateOutcome gate = link.IdentityGate();

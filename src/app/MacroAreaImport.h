@@ -5,9 +5,7 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
-#include "base/Error.h"
 #include "device/DeviceLink.h"
 #include "image/ImageLayout.h"
 #include "macro/BaseMacroTable.h"
@@ -25,12 +23,6 @@ enum class [[nodiscard]] AreaImportOutcome {
   Unplugged,  // the mouse went away during the exchange
   Written,
 };
-
-// The area a macro area file holds. Any file that is not exactly a macro
-// area (CheckMacroAreaFile) is refused: a shorter one would leave slots
-// with whatever the buffer held before, and a profile or another file
-// would put garbage macros into the mouse.
-Result<std::vector<uint8_t>> MacroAreaOfFile(std::span<const uint8_t> file);
 
 // Btn_ImportBaseMacroClick's exchange with the open mouse.
 AreaImportOutcome WriteMacroArea(DeviceLink& link, std::span<const uint8_t, kMacroAreaBytes> area);

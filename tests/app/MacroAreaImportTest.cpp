@@ -84,13 +84,5 @@ TEST_F(MacroAreaImportTest, OnlyAnAreaReadBackWholeAndClosedCountsAsWritten) {
   }
 }
 
-TEST(MacroAreaFileTest, OnlyAWholeMacroAreaIsTaken) {
-  EXPECT_FALSE(MacroAreaOfFile(std::vector<uint8_t>(1791)));
-  EXPECT_FALSE(MacroAreaOfFile(std::vector<uint8_t>(2048, 0xFF)));
-  auto area = MacroAreaOfFile(std::vector<uint8_t>(1792, 0xFF));
-  ASSERT_TRUE(area);
-  EXPECT_EQ(area.value().size(), 1792u);
-}
-
 }  // namespace
 }  // namespace veltrax
