@@ -1,5 +1,6 @@
 #include "app/DeviceBackend.h"
 
+#include "app/SimulatedMouseState.h"
 #include "device/HidapiTransport.h"
 
 namespace veltrax {
@@ -14,8 +15,9 @@ Result<std::unique_ptr<DeviceBackend>> DeviceBackend::Create(const SimulateOptio
       Status parsed = ParseSimFault(fault, sim.faults);
       if (!parsed) return parsed.error();
     }
-    if (!options.stateFile.empty()) sim.stateFile = options.stateFile;
-    auto mouse = SimulatedMouse::Create(sim);
+    using Made = Result<std::unique_ptr<SimulatedMouse>>;
+    Made mouse = options.stateFile.empty() ? Made(std::make_unique<SimulatedMouse>(sim.faults, sim.initialMemory))
+                                           : SimulatedMouseWithState(sim, options.stateFile);
     if (!mouse) return mouse.error();
     backend->simulated_ = mouse.value().get();
     backend->transport_ = std::move(mouse).value();
