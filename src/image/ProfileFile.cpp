@@ -12,11 +12,13 @@ Result<DeviceImage> ParseProfile(std::span<const uint8_t> bytes) {
     return Error{ErrorKind::BadFormat,
                  "a profile is 2048 bytes, this file holds " + std::to_string(bytes.size()) + " bytes"};
   }
-  if (bytes[kTypeMarkerAddress] != kTypeMarker) return Error{ErrorKind::BadFormat, "no profile type marker"};
+  if (!HasProfileMarker(bytes.first<kImageSize>())) return Error{ErrorKind::BadFormat, "no profile type marker"};
   DeviceImage image;
   std::copy(bytes.begin(), bytes.end(), image.begin());
   return image;
 }
+
+bool HasProfileMarker(std::span<const uint8_t, kImageSize> image) { return image[kTypeMarkerAddress] == kTypeMarker; }
 
 Result<DeviceImage> ReadProfileFile(const std::filesystem::path& path) {
   auto bytes = ReadWholeFile(path, kImageSize);
