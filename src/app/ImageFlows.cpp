@@ -2,6 +2,7 @@
 
 #include "app/ImageFlows.h"
 
+#include "app/FlowMessages.h"
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
@@ -18,10 +19,7 @@ bool PausesFirst(DeviceFlow flow) {
 }  // namespace
 
 ImageFlows::ImageFlows(DeviceRunner& runner, FlowPages& pages, FlowDialogs& dialogs, const TextTable& texts)
-    : runner_(runner), pages_(pages), dialogs_(dialogs), texts_(texts) {
-  const DeviceImage& reference = DefaultImage(1);
-  accepted_.defaultImage = {reference[kIdentityAddress], reference[kIdentityAddress + 1]};
-}
+    : runner_(runner), pages_(pages), dialogs_(dialogs), texts_(texts), accepted_(AcceptedIdentitiesOf()) {}
 
 bool ImageFlows::Begin(const std::function<Next()>& first, Done done) {
   if (runner_.Busy()) return false;
@@ -101,21 +99,12 @@ void ImageFlows::RefreshErrorAP() {
   pages_.Receive(state_, PagesChange::NoDevice);
 }
 
-// Str100 and Str101; when a mouse is plugged in but cannot be used, what
-// is wrong and how to mend it follow.
-std::string ImageFlows::WaitingText(const std::string& why) const {
-  std::string text = texts_.Text("Str100") + "\r\r" + texts_.Text("Str101");
-  if (why.empty()) return text;
-  while (!text.empty() && text.back() == '\r') text.pop_back();
-  return text + "\n\n" + why;
-}
-
 void ImageFlows::DeviceLost(const std::string& why) {
   pages_.HideMenus();
   RefreshErrorAP();
   state_.controls.LedType.clear();
   LockPages();
-  dialogs_.ShowMessage({"Str100", WaitingText(why), MessageStyle::Dialog});
+  dialogs_.ShowMessage({"Str100", WaitingText(texts_, why), MessageStyle::Dialog});
 }
 
 void ImageFlows::DeviceReady() {

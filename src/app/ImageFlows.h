@@ -104,7 +104,6 @@ class ImageFlows final : public WatchListener {
   // that is shown or kept.
   void ShowImageRead(const ImageRead& read);
   void ShowWatchEvents(const std::vector<WatchEvent>& events, const IdentifyRead& found, const std::string& why);
-  std::string WaitingText(const std::string& why) const;
 
   DeviceRunner& runner_;
   FlowPages& pages_;

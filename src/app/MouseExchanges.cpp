@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "image/DefaultImages.h"
+
 namespace veltrax {
 namespace {
 
@@ -44,6 +46,11 @@ bool DropWhenGone(DeviceLink& link) {
 bool AcceptedIdentities::Accepts(uint8_t vendor, uint8_t product) const {
   const std::pair<int, int> pair{vendor, product};
   return pair == defaultImage || pair == reserve;
+}
+
+AcceptedIdentities AcceptedIdentitiesOf(std::pair<int, int> reserve) {
+  const DeviceImage& reference = DefaultImage(1);
+  return {{reference[kIdentityAddress], reference[kIdentityAddress + 1]}, reserve};
 }
 
 ImageRead ReadImageAndEnd(DeviceLink& link) {
@@ -119,6 +126,8 @@ WriteOutcome GateAndWrite(DeviceLink& link, const DeviceImage& image) {
   if (DropWhenGone(link)) outcome = WriteOutcome::Unplugged;
   return outcome;
 }
+
+WriteOutcome RestoreDefault(DeviceLink& link, int n) { return GateAndWrite(link, DefaultImage(n)); }
 
 void ButtonPause(Sleeper& sleeper) {
   for (int i = 0; i < kButtonPauses; ++i) sleeper.SleepMs(kButtonPauseMs);

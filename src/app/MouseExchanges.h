@@ -1,7 +1,9 @@
 #pragma once
-// The flows' exchanges with the mouse: what runs on the device thread. Each
-// takes the link and plain values, and hands back what it found; none
-// touches the pages.
+// The plain operations on the open mouse: read its image, write and verify
+// an image, restore a default image. Each takes the link and plain values,
+// and hands back what it found; none touches the pages. The window's flows
+// run them on its device thread, wrapped in the pause of a pressed button,
+// the page locks and the dialogs; veltraxctl calls them directly.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +25,8 @@ struct AcceptedIdentities {
 
   bool Accepts(uint8_t vendor, uint8_t product) const;
 };
+// The pair of default image 1, and the reserve pair given.
+AcceptedIdentities AcceptedIdentitiesOf(std::pair<int, int> reserve = {0, 0});
 
 // Btn_Read's exchanges inside the transaction ReadDevInfo opened, which it
 // ends. When a chunk got no answer, everything from that chunk on is read
@@ -55,6 +59,8 @@ WriteOutcome WriteAndVerify(DeviceLink& link, const DeviceImage& image);
 // image with the end of the transaction, so a write whose end was not
 // acknowledged is not counted as done. A mouse that went away is dropped.
 WriteOutcome GateAndWrite(DeviceLink& link, const DeviceImage& image);
+// GateAndWrite of default image n (1 to 3).
+WriteOutcome RestoreDefault(DeviceLink& link, int n);
 
 // The pause of a pressed button before its flow: 11 pauses of 10 ms.
 void ButtonPause(Sleeper& sleeper);

@@ -2,6 +2,7 @@
 
 #include "device/OpenProblems.h"
 #include "image/FieldConversions.h"
+#include "app/FlowMessages.h"
 #include "app/ImageFlows.h"
 #include "image/SectionChecks.h"
 
@@ -40,19 +41,11 @@ void ImageFlows::ShowIdentifyRead(const IdentifyRead& found) {
     pages_.Receive(state_, PagesChange::Identity);
   }
   switch (found.outcome) {
-    case ReadOutcome::WrongModel: Say("Str020", MessageStyle::SystemBox); break;
-    case ReadOutcome::IdentityRejected: Say("Str107", MessageStyle::SystemBox); break;
-    case ReadOutcome::ReadFailed:
-      if (found.identity) {
-        ShowImageRead(found.image);  // the image read failed
-      } else {
-        Say("Str109");
-      }
-      break;
     case ReadOutcome::Read: ShowImageRead(found.image); break;
     case ReadOutcome::Unplugged: DeviceLost(); break;
-    case ReadOutcome::NoAnswer:
-    case ReadOutcome::NoMarker: break;
+    default:
+      if (auto message = ReadMessage(found.outcome, texts_)) dialogs_.ShowMessage(*message);
+      break;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"
+#include "app/FlowMessages.h"
 #include "app/ImageFlows.h"
 #include "image/SectionChecks.h"
 
@@ -15,13 +16,6 @@ bool ImageFlows::DownloadParameter() { return Begin([this] { return DownloadJob(
 bool ImageFlows::DefaultParameter(int n) { return Begin([this, n] { return DefaultJob(n); }); }
 
 bool ImageFlows::TLDefaultParameter() { return Begin([this] { return TLDefaultJob(); }); }
-
-namespace {
-
-constexpr const char* kEndRefusedText =
-    "The mouse did not confirm the end of the transfer; it may not have taken the image.";
-
-}  // namespace
 
 ImageFlows::Next ImageFlows::WriteJob(bool unlock) {
   auto outcome = std::make_shared<WriteOutcome>(WriteOutcome::GateFailed);
@@ -36,17 +30,11 @@ ImageFlows::Next ImageFlows::WriteJob(bool unlock) {
 }
 
 void ImageFlows::ReportWrite(WriteOutcome outcome) {
-  switch (outcome) {
-    case WriteOutcome::Verified:
-    case WriteOutcome::NoDevice: return;
-    case WriteOutcome::Unplugged: DeviceLost(); return;
-    case WriteOutcome::EndRefused:
-      dialogs_.ShowMessage({"Str109", texts_.Text("Str109") + "\n" + kEndRefusedText, MessageStyle::Dialog});
-      return;
-    case WriteOutcome::GateFailed:
-    case WriteOutcome::WriteRefused:
-    case WriteOutcome::Unverified: Say("Str109"); return;
+  if (outcome == WriteOutcome::Unplugged) {
+    DeviceLost();
+    return;
   }
+  if (auto message = WriteMessage(outcome, texts_)) dialogs_.ShowMessage(*message);
 }
 
 ImageFlows::Next ImageFlows::DownloadJob() {

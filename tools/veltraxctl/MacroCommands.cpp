@@ -13,8 +13,8 @@
 #include "image/SectionChecks.h"
 #include "keys/ButtonAssigner.h"
 #include "keys/KeyCatalogue.h"
-#include "macro/BaseMacroBinding.h"
 #include "app/MacroAreaImport.h"
+#include "macro/BaseMacroBinding.h"
 #include "macro/MacroCodec.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroFileKinds.h"
@@ -358,17 +358,18 @@ int MacroAreaCommand(Session& session, const MacroArgs& args, std::ostream& out,
   return 0;
 }
 
-void AddMacroCommands(CLI::App& app, std::function<int(Session&)>& command) {
+void AddMacroCommands(CLI::App& app, Command& command) {
   auto args = std::make_shared<MacroArgs>();
   CLI::App* macro = app.add_subcommand("macro", "The PC macro library, macro files and the mouse's base macros");
   macro->require_subcommand(1);
   macro->add_option("--library", args->library, "Use this library file instead of the user's VELTRAX-Macro.bin")
       ->type_name("FILE");
 
+  // Every macro command but area works on the PC macro library.
   using Plain = int (*)(const MacroArgs&, std::ostream&, std::ostream&);
   auto plain = [&command, args](CLI::App* sub, Plain run) {
     sub->callback([&command, args, run] {
-      command = [args, run](Session&) { return run(*args, std::cout, std::cerr); };
+      command = Without(Needs::MacroLibrary, [args, run] { return run(*args, std::cout, std::cerr); });
     });
   };
   auto index = [args](CLI::App* sub) { sub->add_option("INDEX", args->index, "Line of the library, from 0")->required(); };
@@ -421,7 +422,7 @@ void AddMacroCommands(CLI::App& app, std::function<int(Session&)>& command) {
   CLI::App* area = macro->add_subcommand("area", "Write a 1792-byte macro area file to the mouse's seven base macros");
   file(area, "The macro area file");
   area->callback([&command, args] {
-    command = [args](Session& s) { return MacroAreaCommand(s, *args, std::cout, std::cerr); };
+    command = OnMouse([args](Session& s) { return MacroAreaCommand(s, *args, std::cout, std::cerr); });
   });
 }
 

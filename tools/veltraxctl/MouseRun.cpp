@@ -1,49 +1,78 @@
-#include "FlowRun.h"
+#include "MouseRun.h"
 
 #include <unistd.h>
 
 #include <ostream>
 
-#include "resources/GlobalOptions.h"
+#include "app/FlowMessages.h"
+#include "image/FieldConversions.h"
+#include "image/PageViews.h"
+#include "image/SectionChecks.h"
 #include "resources/BuiltInTexts.h"
+#include "resources/GlobalOptions.h"
 
 namespace veltrax::ctl {
 namespace {
 
+AcceptedIdentities Accepted() {
+  auto options = LoadGlobalOptions();
+  if (!options) return AcceptedIdentitiesOf();
+  return AcceptedIdentitiesOf({options.value().revManuId, options.value().revProId});
+}
 
 }  // namespace
 
-CliSide::CliSide(std::ostream& err) : err_(err), progress_(::isatty(STDERR_FILENO)) {}
+MouseRun::MouseRun(Session& session, std::ostream& err)
+    : link_(session.Link()),
+      err_(err),
+      progress_(::isatty(STDERR_FILENO)),
+      texts_(LoadLanguageTable(kEnglish)),
+      accepted_(Accepted()) {
+  link_.SetProgress(this);
+}
 
-CliSide::~CliSide() { ClearProgress(); }
+MouseRun::~MouseRun() {
+  link_.SetProgress(nullptr);
+  ClearProgress();
+}
 
-void CliSide::ShowMessage(const Message& message) {
+ReadOutcome MouseRun::Read(ImageState& state) {
+  const IdentifyRead found = IdentifyAndRead(link_, accepted_);
+  if (auto message = ReadMessage(found.outcome, texts_)) Say(*message);
+  if (found.outcome != ReadOutcome::Read) return found.outcome;
+  state.workingImage = found.image.image;
+  ImageToDataBuf(state);
+  PageViews views;
+  DataBufToUI(state.dataBuf, state.controls, views);
+  return ReadOutcome::Read;
+}
+
+WriteOutcome MouseRun::Write(const DeviceImage& image) {
+  const WriteOutcome outcome = GateAndWrite(link_, image);
+  if (auto message = WriteMessage(outcome, texts_)) Say(*message);
+  return outcome;
+}
+
+WriteOutcome MouseRun::RestoreDefault(int n) {
+  const WriteOutcome outcome = veltrax::RestoreDefault(link_, n);
+  if (auto message = WriteMessage(outcome, texts_)) Say(*message);
+  return outcome;
+}
+
+void MouseRun::Say(const Message& message) {
   ClearProgress();
   std::string text = message.text;
   while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
   err_ << "veltraxctl: " << text << "\n";
 }
 
-void CliSide::ChunkDone(int done, int total) {
+void MouseRun::ChunkDone(int done, int total) {
   if (progress_) err_ << "\r" << done << "/" << total << std::flush;
 }
 
-void CliSide::ClearProgress() {
+void MouseRun::ClearProgress() {
   if (progress_) err_ << "\r\033[K" << std::flush;
 }
-
-FlowRun::FlowRun(Session& session, std::ostream& err)
-    : link(session.Link()),
-      side(err),
-      runner(link, sleeper),
-      texts(LoadLanguageTable(kEnglish)),
-      flows(runner, pages, side, texts) {
-  link.SetProgress(&side);
-  auto options = LoadGlobalOptions();
-  if (options) flows.SetReserveIds(options.value().revManuId, options.value().revProId);
-}
-
-FlowRun::~FlowRun() { link.SetProgress(nullptr); }
 
 void ExplainRead(ReadOutcome outcome, std::ostream& err) {
   switch (outcome) {
