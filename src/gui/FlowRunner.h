@@ -1,6 +1,6 @@
 #pragma once
 // The window's device thread: runs the jobs of a flow (see
-// device/DeviceJob.h) one after the other on a thread of its own, which owns
+// app/DeviceJob.h) one after the other on a thread of its own, which owns
 // the device link while they run, and each job's Finish back on the
 // window's thread. Meanwhile the window's event loop goes on: it paints,
 // moves the loading window on ChunkDone and drops the user's input.

@@ -1,7 +1,7 @@
 #pragma once
 // The key test on the engineer page: btn_TestKeys starts it (the device
 // thread polls the held buttons and blinks btn_Key101..109 of each one,
-// see device/KeyTest.h); TestTimer counts the idle seconds down on the
+// see app/KeyTest.h); TestTimer counts the idle seconds down on the
 // button ("5..." to "0...", the button's caption again while a button is
 // pressed) and ends the test at the sixth idle tick. Meanwhile the
 // connection watch is off and the window takes no input.

@@ -73,7 +73,7 @@ class MainWindow : public QWidget {
   ImageFlows& Flows() { return *flows_; }
   ConnectionWatch& Watch() { return *watch_; }
   // Where the pages' own device flows run (the key test, the macro area
-  // import): see device/DeviceJob.h.
+  // import): see app/DeviceJob.h.
   DeviceRunner& Runner();
   // Runs the event loop until no device flow runs.
   void WaitForFlows();
