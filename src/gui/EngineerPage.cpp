@@ -85,6 +85,7 @@ EngineerPage::EngineerPage(MainWindow& window) : QWidget(&window), window_(windo
                            [this] { window_.ControlsEdited(this); },
                            [this](const QString& text) { window_.ShowMessageText(text); }, this);
   BuildFrame();
+  shared_.closeMenus = [this] { window_.HideAllMenu(); };
   tab_ = BuildOperatorTab(*form_, operatorTab_, shared_);
   BuildEngineerTab(*form_, engineerTab_);
   for (size_t i = 0; i < tab_.keys.size(); ++i) {

@@ -240,6 +240,21 @@ TEST_F(EngineerPageTest, KeyButtonsOpenTheMenusAndEditTheirProfile) {
   EXPECT_EQ(Button("Key5")->Caption(), "Right Key");
 }
 
+TEST_F(EngineerPageTest, DpiSelectorsCloseAnOpenFunctionMenuFirst) {
+  Open();
+  MenuPanelView* main = Find<MenuPanelView>("Pnl_Main");
+  const char* selectors[] = {"cb_CPIStep", "cb_CurrentCPI", "cb_CPI1", "cb_CPI2", "cb_CPI3",
+                             "cb_CPI4",    "cb_CPI5",       "cb_CPI6", "cb_CPI7"};
+  Choose("cb_CPIStep", 5);  // all seven levels shown
+  for (const char* selector : selectors) {
+    Press("btn_Key203");
+    ASSERT_TRUE(main->isVisibleTo(window_.get()));
+    Choose(selector, 1);
+    EXPECT_FALSE(main->isVisibleTo(window_.get())) << selector;
+  }
+  EXPECT_EQ(window_->State().controls.cb_CPI[6].itemIndex, 1);
+}
+
 TEST_F(EngineerPageTest, KeyPagesAndEngineerPageShowTheSameButtonsAndOptions) {
   Open();
   // An option line of the key page and the engineer page's check box.
