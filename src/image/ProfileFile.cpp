@@ -4,22 +4,29 @@
 
 #include "base/BinFileName.h"
 #include "base/FileIo.h"
+#include "base/HexText.h"
 
 namespace veltrax {
 
 Result<DeviceImage> ParseProfile(std::span<const uint8_t> bytes) {
+  const std::string marker = bytes.size() > kTypeMarkerAddress
+                                 ? "its byte at 0x07F is 0x" + HexByte(bytes[kTypeMarkerAddress])
+                                 : "it has no byte at 0x07F";
   if (bytes.size() != kImageSize) {
-    return Error{ErrorKind::BadFormat,
-                 "a profile is 2048 bytes, this file holds " + std::to_string(bytes.size()) + " bytes"};
+    return Error{ErrorKind::BadFormat, "it holds " + std::to_string(bytes.size()) + " bytes and " + marker +
+                                           "; a profile holds 2048 bytes with 0x99 at 0x07F"};
   }
-  if (bytes[kTypeMarkerAddress] != kTypeMarker) return Error{ErrorKind::BadFormat, "no profile type marker"};
+  if (bytes[kTypeMarkerAddress] != kTypeMarker) {
+    return Error{ErrorKind::BadFormat, "it holds 2048 bytes but " + marker + "; a profile has 0x99 there"};
+  }
   DeviceImage image;
   std::copy(bytes.begin(), bytes.end(), image.begin());
   return image;
 }
 
 Result<DeviceImage> ReadProfileFile(const std::filesystem::path& path) {
-  auto bytes = ReadWholeFile(path, kImageSize);
+  // Read beyond a profile's size, so that a longer file is described too.
+  auto bytes = ReadWholeFile(path);
   if (!bytes) return bytes.error();
   auto image = ParseProfile(bytes.value());
   if (!image) return Error{image.error().kind, path.string() + ": " + image.error().context};
