@@ -29,6 +29,7 @@
 #include "gui/WindowFlowSide.h"
 #include "device/DeviceLink.h"
 #include "keys/KeyFunctionName.h"
+#include "keys/KeyPages.h"
 #include "macro/BaseMacroTable.h"
 #include "macro/MacroLibraryFile.h"
 #include "resources/EngineerCaptionTable.h"
@@ -307,7 +308,12 @@ void MainWindow::PageButtonClick(Page page) {
     SetBaseWindowSize();
   }
   ShowContainer(ContainerOf(page));
-  if (page == Page::ModeA || page == Page::ModeB) RefreshKeyLabels();
+  if (page == Page::ModeA || page == Page::ModeB) {
+    RefreshKeyLabels();
+    // The key mode written to the mouse is the one on screen.
+    ChooseKeyMode(flows_->State().controls, page == Page::ModeB);
+    engineer_->Refresh();
+  }
   ShowPageContent(page);
 }
 
@@ -424,6 +430,15 @@ void MainWindow::RefreshKeyLabels() {
     const KeyFunctionCode code{bytes[0], bytes[1], bytes[2]};
     chrome_->SetButtonCaption(pages_[0]->KeyLabel(n), FromUtf8(KeyFunctionName(code, texts_, macroNames)));
   }
+}
+
+void MainWindow::ShowKeyPageOfImage() {
+  const ImageState& state = flows_->State();
+  const KeyPagesView view = ShowKeyPages(state.controls, texts_, BaseMacroNamesOf(state.macroBuffer));
+  if (!navigation_.FollowImageKeyMode(view.profileOnScreen == KeyProfile::ModeB)) return;
+  chrome_->ResetNavigationPictures();
+  chrome_->SelectPageButton(view.profileOnScreen == KeyProfile::ModeB ? QStringLiteral("Second") : QStringLiteral("Main"));
+  RefreshKeyLabels();
 }
 
 void MainWindow::ShowMessageText(const QString& text) { dialogs_->ShowMessage(text, fontName_); }

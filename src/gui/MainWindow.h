@@ -117,6 +117,9 @@ class MainWindow : public QWidget {
   void RefreshVisiblePage();
   // The key labels from the key profile of the current page.
   void RefreshKeyLabels();
+  // An image was shown: the key page, when on screen, switches to the key
+  // profile the image marks as current (cb_KeyMode) and shows its labels.
+  void ShowKeyPageOfImage();
   // Closes the function menus and the macro page's context panels (a page
   // switch, a click elsewhere, a flow).
   void HideAllMenu();
