@@ -336,6 +336,7 @@ void MainWindow::LanguageButtonClick(int language) {
   if (FlowRunning() || language < 1 || language > 3) return;
   chrome_->SelectLanguage(language);
   currentLanguage_ = language;
+  (void)qtTexts_.Apply(language);  // without Qt's catalogue its dialogs stay English
   ApplyLanguage();
   ShowApplicationTitle();
   RefreshVisiblePage();

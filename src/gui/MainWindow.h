@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gui/Navigation.h"
+#include "gui/QtTranslations.h"
 #include "gui/Skin.h"
 #include "device/ConnectionWatch.h"
 #include "image/ImageFlows.h"
@@ -189,6 +190,7 @@ class MainWindow : public QWidget {
 
   Navigation navigation_;
   int currentLanguage_ = 1;
+  QtTranslations qtTexts_;
   LanguageTable texts_;
   LayoutTable layout_;
   GlobalOptions options_;
