@@ -25,6 +25,7 @@
 #include "gui/WindowChrome.h"
 #include "gui/WindowDragger.h"
 #include "gui/WindowShape.h"
+#include "gui/WindowTexts.h"
 #include "gui/FlowRunner.h"
 #include "gui/WindowFlowSide.h"
 #include "device/DeviceLink.h"
@@ -44,6 +45,18 @@ namespace veltrax::gui {
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// The status line's place in the header, beside the program's name.
+constexpr QRect kStatusArea(240, 40, 270, 18);
+
+// The first sentence of a text: the status line's share of a longer reason.
+QString FirstSentence(const QString& text) {
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\n')) return text.left(i);
+    if (text[i] == QLatin1Char('.') && (i + 1 == text.size() || text[i + 1].isSpace())) return text.left(i + 1);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -71,6 +84,10 @@ void MainWindow::FormCreate() {
   blocker_ = new InputBlocker(this);
   blocker_->Lock(this);
   BuildPages();
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("lbl_Status"));
+  status_->setGeometry(kStatusArea);
+  status_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   LoadBasePicture();
   SetBaseWindowSize();
@@ -274,6 +291,7 @@ void MainWindow::ShowContainer(int container) {
   for (SkinnedPage* page : pages_) page->setVisible(page->Number() == container);
   engineer_->setVisible(container == 6);
   UpdateShape();
+  ShowStatusLine();
 }
 
 void MainWindow::ShowFirstPage() {
@@ -340,6 +358,7 @@ void MainWindow::LanguageButtonClick(int language) {
   ApplyLanguage();
   ShowApplicationTitle();
   RefreshVisiblePage();
+  ShowStatusLine();
   for (SkinButton* copy : chrome_->Copies(QStringLiteral("Lang%1").arg(language))) {
     if (copy->underMouse()) chrome_->RestartRolling(copy);
   }
@@ -440,6 +459,24 @@ void MainWindow::ShowKeyPageOfImage() {
   chrome_->ResetNavigationPictures();
   chrome_->SelectPageButton(view.profileOnScreen == KeyProfile::ModeB ? QStringLiteral("Second") : QStringLiteral("Main"));
   RefreshKeyLabels();
+}
+
+void MainWindow::ShowStatusLine() {
+  if (!flows_) return;
+  QStringList parts;
+  if (simulated_) parts << WindowTextsOf(currentLanguage_).simulatedMouse;
+  const QString why = FromUtf8(flows_->OpenProblemsText());
+  const bool noDevice = flows_->State().noDevice;
+  if (noDevice) parts << (why.isEmpty() ? Text("Str020") : FirstSentence(why));
+  status_->setText(parts.join(QStringLiteral("   ")));
+  QFont font(fontName_);
+  font.setPixelSize(13);
+  status_->setFont(font);
+  status_->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(noDevice ? QStringLiteral("#E8B04A") : QStringLiteral("#8FD3E0")));
+  // The engineer page has its own status line.
+  status_->setVisible(!parts.isEmpty() && !engineer_->isVisibleTo(this));
+  status_->raise();
 }
 
 void MainWindow::ShowMessageText(const QString& text) { dialogs_->ShowMessage(text, fontName_); }

@@ -3,6 +3,7 @@
 // showing one page at a time. It owns the working state of the whole run;
 // its widgets mirror that state.
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -126,6 +127,10 @@ class MainWindow : public QWidget {
   void HideAllMenu();
   // The Advanced and Light pages show the image that was just shown.
   void ShowSettingsImage();
+  // The status line (lbl_Status): "(simulated mouse)" with the simulated
+  // mouse, and in the no-device state that the mouse is searched for, or
+  // why the one plugged in cannot be used.
+  void ShowStatusLine();
   // The window's message dialog in the language's font.
   void ShowMessageText(const QString& text);
   // A page changed the engineer controls: every view shows them again.
@@ -177,6 +182,7 @@ class MainWindow : public QWidget {
   WindowChrome* chrome_ = nullptr;
   WindowDragger* dragger_ = nullptr;
   InputBlocker* blocker_ = nullptr;
+  QLabel* status_ = nullptr;
   KeyPageEditor* keyEditor_ = nullptr;
   MacroPage* macroPage_ = nullptr;
   LoadingWindow* loading_ = nullptr;

@@ -34,6 +34,9 @@ class ImageFlows final : public WatchListener {
   ImageState& State() { return state_; }
   const ImageState& State() const { return state_; }
   bool PagesLocked() const { return pagesLocked_; }
+  // What keeps a plugged-in mouse from being used, as the watch's last tick
+  // found it (DescribeOpenProblems); empty when nothing does.
+  const std::string& OpenProblemsText() const { return openProblems_; }
   const FlowResult& LastResult() const { return result_; }
   // Rev_Manu_ID and Rev_Pro_ID of the global options: a second accepted
   // identity pair beside the one of default image 1.
@@ -115,6 +118,7 @@ class ImageFlows final : public WatchListener {
   FlowResult result_;
   std::vector<WatchEvent> watchEvents_;  // written by the watch during a tick only
   bool tickShowsImage_ = false;          // whether the pages showed the mouse's image when the tick began
+  std::string openProblems_;
   bool pagesLocked_ = true;  // the overlays are visible from the window's creation
 };
 

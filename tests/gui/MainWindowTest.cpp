@@ -1,4 +1,5 @@
 #include <QBitmap>
+#include <QLabel>
 #include <QStatusTipEvent>
 #include <filesystem>
 
@@ -10,6 +11,38 @@
 
 namespace veltrax::gui {
 namespace {
+
+TEST_F(WindowTest, TheStatusLineSaysWhereTheWindowStands) {
+  auto status = [this] { return window_->findChild<QLabel*>("lbl_Status"); };
+  ASSERT_NE(status(), nullptr);
+  // Before the first tick the mouse is searched for.
+  EXPECT_TRUE(Shown("lbl_Status"));
+  EXPECT_EQ(status()->text(), "(simulated mouse)   Finding the device");
+  EXPECT_TRUE(window_->mask().contains(status()->geometry()));
+  window_->LanguageButtonClick(2);
+  EXPECT_EQ(status()->text(), QString::fromUtf8("（模擬滑鼠）   找不到指定的裝置"));
+  window_->LanguageButtonClick(1);
+  ConnectMouse();
+  EXPECT_EQ(status()->text(), "(simulated mouse)");
+  // A mouse that is plugged in but may not be opened: why, in a sentence.
+  mouse_.Faults().denied = true;
+  mouse_.Unplug();
+  Tick();
+  mouse_.Plug();
+  Tick();
+  EXPECT_TRUE(window_->PagesLocked());
+  EXPECT_TRUE(status()->text().startsWith("(simulated mouse)   The VELTRAX mouse is plugged in, but this user may not "
+                                          "open it"))
+      << status()->text().toStdString();
+  EXPECT_TRUE(status()->text().endsWith("permission denied).")) << status()->text().toStdString();
+  // The engineer page has a status line of its own.
+  mouse_.Faults().denied = false;
+  Tick();
+  Tick();
+  ASSERT_FALSE(window_->PagesLocked());
+  window_->PageButtonClick(Page::Engineer);
+  EXPECT_FALSE(Shown("lbl_Status"));
+}
 
 TEST_F(WindowTest, StartsLockedOnModeAInLanguageOneWithTheWatchRunning) {
   EXPECT_EQ(window_->windowTitle(), "VELTRAX Gaming Mouse v1.0 (simulated mouse)");
