@@ -39,7 +39,11 @@ void BaseMacroImport::Btn_ImportBaseMacroClick() {
   auto run = [written, buffer](DeviceWork& work) { *written = WriteMacroArea(work.link, buffer); };
   auto finish = [this, written]() -> std::unique_ptr<DeviceJob> {
     // As with Apply: a write the mouse did not take whole says "Fail".
-    if (*written != AreaImportOutcome::Written) window_.ShowMessageText(window_.Text("Str109"));
+    if (*written == AreaImportOutcome::Written) {
+      window_.Flows().MacroAreaWritten();
+    } else {
+      window_.ShowMessageText(window_.Text("Str109"));
+    }
     return nullptr;
   };
   (void)window_.Runner().Start(MakeDeviceJob(run, finish));  // starts: no flow runs

@@ -506,10 +506,31 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (!AskBeforeClose()) {
+    event->ignore();
+    return;
+  }
   devTimer_.stop();
   link_.DropDevice();
   if (loading_) loading_->hide();
   event->accept();
+}
+
+bool MainWindow::AskBeforeClose() {
+  if (!flows_->UnappliedChanges()) return true;
+  const WindowTexts& own = WindowTextsOf(currentLanguage_);
+  switch (dialogs_->AskBeforeClose({own.unappliedTitle, own.unappliedQuestion, Text("Str001"), own.discard,
+                                    Text("Str512")})) {
+    case CloseChoice::Discard: return true;
+    case CloseChoice::Cancel: return false;
+    case CloseChoice::Apply: break;
+  }
+  // The window closes once the mouse holds the pages; a failed write has
+  // said so, and the window stays.
+  (void)flows_->Start(DeviceFlow::Apply, [this](const FlowResult& result) {
+    if (result.write == WriteOutcome::Verified) close();
+  });
+  return false;
 }
 
 bool MainWindow::event(QEvent* event) {

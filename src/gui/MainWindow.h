@@ -151,6 +151,10 @@ class MainWindow : public QWidget {
 
  private:
   void FormCreate();
+  // Settings the mouse does not have yet: Apply (the window closes once the
+  // write is verified), Discard or Cancel. True when the window may close
+  // now.
+  bool AskBeforeClose();
   // CheckPCMacro: the library of the Path option's folder or the user's data
   // folder, created when missing.
   void OpenMacroLibrary();

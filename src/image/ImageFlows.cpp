@@ -110,7 +110,16 @@ std::string ImageFlows::WaitingText(const std::string& why) const {
   return text + "\n\n" + why;
 }
 
+bool ImageFlows::UnappliedChanges() const {
+  return !state_.noDevice && mouseHolds_ && PagesImage(state_) != *mouseHolds_;
+}
+
+void ImageFlows::MacroAreaWritten() {
+  if (mouseHolds_) CopyMacroBufferToImage(state_.macroBuffer, *mouseHolds_);
+}
+
 void ImageFlows::DeviceLost(const std::string& why) {
+  mouseHolds_.reset();
   pages_.HideMenus();
   RefreshErrorAP();
   state_.controls.LedType.clear();
@@ -120,6 +129,7 @@ void ImageFlows::DeviceLost(const std::string& why) {
 
 void ImageFlows::DeviceReady() {
   state_.noDevice = false;
+  mouseHolds_ = PagesImage(state_);
   pages_.Receive(state_, PagesChange::Read);
   UnlockPages();
 }

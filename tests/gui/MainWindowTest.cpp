@@ -44,6 +44,43 @@ TEST_F(WindowTest, TheStatusLineSaysWhereTheWindowStands) {
   EXPECT_FALSE(Shown("lbl_Status"));
 }
 
+TEST_F(WindowTest, ClosingWithUnappliedSettingsAsksApplyDiscardOrCancel) {
+  // Without a mouse's image there is nothing to apply.
+  window_->State().controls.cb_FireCount.Select(7);
+  EXPECT_TRUE(window_->close());
+  EXPECT_TRUE(dialogs_->closeQuestions.empty());
+  window_->show();
+  ConnectMouse();
+  EXPECT_FALSE(window_->Flows().UnappliedChanges());  // as read
+  window_->LanguageButtonClick(2);
+  window_->State().controls.cb_FireCount.Select(7);  // a fire count typed, not applied
+  dialogs_->closeAnswer = CloseChoice::Cancel;
+  EXPECT_FALSE(window_->close());
+  ASSERT_EQ(dialogs_->closeQuestions.size(), 1u);
+  const CloseQuestion& asked = dialogs_->closeQuestions[0];
+  EXPECT_EQ(asked.apply, QString::fromUtf8("套用"));
+  EXPECT_EQ(asked.cancel, QString::fromUtf8("取消"));
+  EXPECT_EQ(asked.discard, QString::fromUtf8("捨棄"));
+  EXPECT_TRUE(window_->isVisible());
+  // Apply: the window closes once the mouse holds the settings.
+  mouse_.Faults().stuckAddress = 0x0F2;
+  dialogs_->closeAnswer = CloseChoice::Apply;
+  EXPECT_FALSE(window_->close());
+  window_->WaitForFlows();
+  EXPECT_TRUE(window_->isVisible());  // the write failed: it stays
+  mouse_.Faults() = SimFaults{};
+  EXPECT_FALSE(window_->close());
+  window_->WaitForFlows();
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(mouse_.Memory()[0x0F2], 8);
+  // Discard closes without writing.
+  window_->show();
+  window_->State().controls.cb_FireCount.Select(3);
+  dialogs_->closeAnswer = CloseChoice::Discard;
+  EXPECT_TRUE(window_->close());
+  EXPECT_EQ(mouse_.Memory()[0x0F2], 8);
+}
+
 TEST_F(WindowTest, StartsLockedOnModeAInLanguageOneWithTheWatchRunning) {
   EXPECT_EQ(window_->windowTitle(), "VELTRAX Gaming Mouse v1.0 (simulated mouse)");
   EXPECT_EQ(window_->ApplicationTitle(), "KOVA7 Gaming mouse");
