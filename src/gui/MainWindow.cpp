@@ -455,9 +455,11 @@ void MainWindow::RefreshKeyLabels() {
 void MainWindow::ShowKeyPageOfImage() {
   const ImageState& state = flows_->State();
   const KeyPagesView view = ShowKeyPages(state.controls, texts_, BaseMacroNamesOf(state.macroBuffer));
-  if (!navigation_.FollowImageKeyMode(view.profileOnScreen == KeyProfile::ModeB)) return;
-  chrome_->ResetNavigationPictures();
-  chrome_->SelectPageButton(view.profileOnScreen == KeyProfile::ModeB ? QStringLiteral("Second") : QStringLiteral("Main"));
+  const bool modeB = view.profileOnScreen == KeyProfile::ModeB;
+  if (!navigation_.FollowImageKeyMode(modeB)) return;
+  // Only the two key page buttons change: a Load button keeps its look.
+  chrome_->SetPicture(modeB ? QStringLiteral("Main") : QStringLiteral("Second"), QStringLiteral("SetS_01"));
+  chrome_->SelectPageButton(modeB ? QStringLiteral("Second") : QStringLiteral("Main"));
   RefreshKeyLabels();
 }
 

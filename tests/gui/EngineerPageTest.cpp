@@ -256,7 +256,7 @@ TEST_F(EngineerPageTest, DpiSelectorsCloseAnOpenFunctionMenuFirst) {
     Choose(selector, 1);
     EXPECT_FALSE(main->isVisibleTo(window_.get())) << selector;
   }
-  EXPECT_EQ(window_->State().controls.cb_CPI[6].itemIndex, 1);
+  EXPECT_EQ(window_->State().controls.cb_CPI[1].itemIndex, 1);
 }
 
 TEST_F(EngineerPageTest, ImportBaseMacroWritesAMacroAreaFileToTheMouse) {

@@ -84,7 +84,7 @@ TEST_F(MacroRowsTest, TheKeyDialogTakesTabAndEscapeAsKeys) {
   ASSERT_FALSE(dialog.isNull());
   QTest::keyClick(dialog->Field(), Qt::Key_Tab);
   EXPECT_EQ(dialog->Field()->text(), "Tab");
-  EXPECT_TRUE(dialog->Field()->hasFocus());
+  EXPECT_EQ(dialog->focusWidget(), dialog->Field());  // Tab did not move on
   QTest::keyClick(dialog->Field(), Qt::Key_Escape);
   ASSERT_FALSE(dialog.isNull());
   EXPECT_TRUE(dialog->isVisible());

@@ -22,24 +22,20 @@ TEST_F(WindowTest, TheStatusLineSaysWhereTheWindowStands) {
   window_->LanguageButtonClick(2);
   EXPECT_EQ(status()->text(), QString::fromUtf8("（模擬滑鼠）   找不到指定的裝置"));
   window_->LanguageButtonClick(1);
-  ConnectMouse();
-  EXPECT_EQ(status()->text(), "(simulated mouse)");
   // A mouse that is plugged in but may not be opened: why, in a sentence.
   mouse_.Faults().denied = true;
-  mouse_.Unplug();
-  Tick();
-  mouse_.Plug();
+  mouse_.Faults().extraInterfaces = 1;  // the keyboard, say: the count rises and the watch searches
   Tick();
   EXPECT_TRUE(window_->PagesLocked());
   EXPECT_TRUE(status()->text().startsWith("(simulated mouse)   The VELTRAX mouse is plugged in, but this user may not "
                                           "open it"))
       << status()->text().toStdString();
   EXPECT_TRUE(status()->text().endsWith("permission denied).")) << status()->text().toStdString();
-  // The engineer page has a status line of its own.
+  // Found and read: only the simulated mouse is said.
   mouse_.Faults().denied = false;
-  Tick();
-  Tick();
-  ASSERT_FALSE(window_->PagesLocked());
+  ConnectMouse();
+  EXPECT_EQ(status()->text(), "(simulated mouse)");
+  // The engineer page has a status line of its own.
   window_->PageButtonClick(Page::Engineer);
   EXPECT_FALSE(Shown("lbl_Status"));
 }

@@ -346,7 +346,7 @@ int MacroInsertCommand(const MacroArgs& args, std::ostream& out, std::ostream& e
   const LanguageTable texts = LoadLanguageTable(kEnglish);
   auto editor = EditorOnRow(*store, texts, args, err, true);
   if (!editor) return 1;
-  return Changed(*editor, editor->InsertBeside(kind->side, std::move(row).value()), out, err);
+  return Changed(*editor, editor->InsertBeside(kind->side, row.value()), out, err);
 }
 
 int MacroEditCommand(const MacroArgs& args, std::ostream& out, std::ostream& err) {
