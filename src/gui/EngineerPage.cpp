@@ -137,7 +137,7 @@ void EngineerPage::BuildFrame() {
     if (b.row == kRowDefault) default_ = button;
   }
   default_->hide();  // shown only while engineer access is unlocked
-  new BaseMacroImport(window_, form_->Button(this, "Btn_ImportBaseMacro", {kWidth - 444, kButtonRowY, 100, 26},
+  new BaseMacroImport(window_, form_->Button(this, "Btn_ImportBaseMacro", {kWidth - 468, kButtonRowY, 124, 26},
                                              kRowImportBaseMacro));
   result_ = new QLabel(QStringLiteral("\u2714"), this);
   result_->setObjectName(QStringLiteral("Img_Result"));

@@ -46,8 +46,9 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-// The status line's place in the header, beside the program's name.
-constexpr QRect kStatusArea(240, 40, 270, 18);
+// The status line's place in the header, beside the program's name: two
+// lines at most.
+constexpr QRect kStatusArea(240, 28, 275, 38);
 
 // The first sentence of a text: the status line's share of a longer reason.
 QString FirstSentence(const QString& text) {
@@ -87,7 +88,9 @@ void MainWindow::FormCreate() {
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("lbl_Status"));
   status_->setGeometry(kStatusArea);
-  status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  status_->setWordWrap(true);
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  dragger_->Watch(status_);  // the header moves the window, the status line too
 
   LoadBasePicture();
   SetBaseWindowSize();
@@ -470,10 +473,15 @@ void MainWindow::ShowStatusLine() {
   const QString why = FromUtf8(flows_->OpenProblemsText());
   const bool noDevice = flows_->State().noDevice;
   if (noDevice) parts << (why.isEmpty() ? Text("Str020") : FirstSentence(why));
-  status_->setText(parts.join(QStringLiteral("   ")));
+  const QString text = parts.join(QStringLiteral("   "));
   QFont font(fontName_);
-  font.setPixelSize(13);
+  font.setPixelSize(12);
   status_->setFont(font);
+  // A reason too long for the two lines ends in an ellipsis; the whole of
+  // it shows as the tip (and in the message when the mouse was lost).
+  const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, 2 * kStatusArea.width() - 60);
+  status_->setText(shown);
+  status_->setToolTip(shown == text ? QString() : text);
   status_->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                              .arg(noDevice ? QStringLiteral("#E8B04A") : QStringLiteral("#8FD3E0")));
   // The engineer page has its own status line.

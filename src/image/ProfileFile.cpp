@@ -9,11 +9,11 @@
 namespace veltrax {
 
 Result<DeviceImage> ParseProfile(std::span<const uint8_t> bytes) {
-  const std::string marker = bytes.size() > kTypeMarkerAddress
-                                 ? "its byte at 0x07F is 0x" + HexByte(bytes[kTypeMarkerAddress])
-                                 : "it has no byte at 0x07F";
+  const bool hasMarkerByte = bytes.size() > kTypeMarkerAddress;
+  const std::string marker = hasMarkerByte ? "its byte at 0x07F is 0x" + HexByte(bytes[kTypeMarkerAddress]) : "";
   if (bytes.size() != kImageSize) {
-    return Error{ErrorKind::BadFormat, "it holds " + std::to_string(bytes.size()) + " bytes and " + marker +
+    return Error{ErrorKind::BadFormat, "it holds " + std::to_string(bytes.size()) + " bytes" +
+                                           (hasMarkerByte ? " and " + marker : ", too few for a byte at 0x07F") +
                                            "; a profile holds 2048 bytes with 0x99 at 0x07F"};
   }
   if (bytes[kTypeMarkerAddress] != kTypeMarker) {

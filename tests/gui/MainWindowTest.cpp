@@ -27,14 +27,16 @@ TEST_F(WindowTest, TheStatusLineSaysWhereTheWindowStands) {
   mouse_.Faults().extraInterfaces = 1;  // the keyboard, say: the count rises and the watch searches
   Tick();
   EXPECT_TRUE(window_->PagesLocked());
-  EXPECT_TRUE(status()->text().startsWith("(simulated mouse)   The VELTRAX mouse is plugged in, but this user may not "
-                                          "open it"))
+  EXPECT_TRUE(status()->text().startsWith("(simulated mouse)   The VELTRAX mouse is plugged in, but"))
       << status()->text().toStdString();
-  EXPECT_TRUE(status()->text().endsWith("permission denied).")) << status()->text().toStdString();
+  // What the two lines cannot hold is in the tip.
+  const QString whole = status()->toolTip().isEmpty() ? status()->text() : status()->toolTip();
+  EXPECT_TRUE(whole.endsWith("this user may not open it (sim:veltrax-mouse: permission denied).")) << whole.toStdString();
   // Found and read: only the simulated mouse is said.
   mouse_.Faults().denied = false;
   ConnectMouse();
   EXPECT_EQ(status()->text(), "(simulated mouse)");
+  EXPECT_TRUE(status()->toolTip().isEmpty());
   // The engineer page has a status line of its own.
   window_->PageButtonClick(Page::Engineer);
   EXPECT_FALSE(Shown("lbl_Status"));

@@ -94,9 +94,9 @@ TEST_F(ProfileTest, LoadRefusesWhatIsNoProfileSayingWhatItIsAndChangesNothing) {
       {"no marker", noMarker, "it holds 2048 bytes but its byte at 0x07F is 0x00"},
       {"short", std::vector<uint8_t>(good.begin(), good.begin() + 200),
        "it holds 200 bytes and its byte at 0x07F is 0x99; a profile holds 2048 bytes with 0x99 at 0x07F"},
-      {"tiny", std::vector<uint8_t>(10, 0x99), "it holds 10 bytes and it has no byte at 0x07F"},
+      {"tiny", std::vector<uint8_t>(10, 0x99), "it holds 10 bytes, too few for a byte at 0x07F"},
       {"longer", longer, "it holds 2049 bytes and its byte at 0x07F is 0x99"},
-      {"empty", {}, "it holds 0 bytes"}};
+      {"empty", {}, "it holds 0 bytes, too few"}};
   Ready();
   flows.State().workingImage[0x300] = 0x42;
   const ImageState before = flows.State();
