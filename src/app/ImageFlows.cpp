@@ -99,7 +99,16 @@ void ImageFlows::RefreshErrorAP() {
   pages_.Receive(state_, PagesChange::NoDevice);
 }
 
+bool ImageFlows::UnappliedChanges() const {
+  return !state_.noDevice && mouseHolds_ && PagesImage(state_) != *mouseHolds_;
+}
+
+void ImageFlows::MacroAreaWritten() {
+  if (mouseHolds_) CopyMacroBufferToImage(state_.macroBuffer, *mouseHolds_);
+}
+
 void ImageFlows::DeviceLost(const std::string& why) {
+  mouseHolds_.reset();
   pages_.HideMenus();
   RefreshErrorAP();
   state_.controls.LedType.clear();
@@ -109,6 +118,7 @@ void ImageFlows::DeviceLost(const std::string& why) {
 
 void ImageFlows::DeviceReady() {
   state_.noDevice = false;
+  mouseHolds_ = PagesImage(state_);
   pages_.Receive(state_, PagesChange::Read);
   UnlockPages();
 }

@@ -12,6 +12,7 @@
 // LastResult() tells how.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ class ImageFlows final : public WatchListener {
   ImageState& State() { return state_; }
   const ImageState& State() const { return state_; }
   bool PagesLocked() const { return pagesLocked_; }
+  // Whether the pages hold settings the mouse does not have: what they would
+  // write now differs from what they would have written when the mouse's
+  // image was last read, or when a write was last verified. False while no
+  // image of the mouse is shown.
+  bool UnappliedChanges() const;
+  // The macro working buffer was written to the mouse's macro area and read
+  // back (the engineer page's import).
+  void MacroAreaWritten();
+  // What keeps a plugged-in mouse from being used, as the watch's last tick
+  // found it (DescribeOpenProblems); empty when nothing does.
+  const std::string& OpenProblemsText() const { return openProblems_; }
   const FlowResult& LastResult() const { return result_; }
   // Rev_Manu_ID and Rev_Pro_ID of the global options: a second accepted
   // identity pair beside the one of default image 1.
@@ -114,6 +126,9 @@ class ImageFlows final : public WatchListener {
   FlowResult result_;
   std::vector<WatchEvent> watchEvents_;  // written by the watch during a tick only
   bool tickShowsImage_ = false;          // whether the pages showed the mouse's image when the tick began
+  std::string openProblems_;
+  // What the pages would have written when they last matched the mouse.
+  std::optional<DeviceImage> mouseHolds_;
   bool pagesLocked_ = true;  // the overlays are visible from the window's creation
 };
 

@@ -43,7 +43,8 @@ ImageFlows::Next ImageFlows::LoadJob() {
   const Result<DeviceImage> image = ReadProfileFile(*chosen);
   if (!image) {
     if (image.error().kind == ErrorKind::BadFormat) {
-      Say("Str102");
+      // The language's words name no file: the one chosen and what it holds follow.
+      dialogs_.ShowMessage({"Str102", texts_.Text("Str102") + "\n" + image.error().context, MessageStyle::Dialog});
     } else {
       dialogs_.ShowMessage({"", image.error().context, MessageStyle::Dialog});
     }

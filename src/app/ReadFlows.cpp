@@ -82,6 +82,7 @@ bool ImageFlows::DevTimerTimer(ConnectionWatch& watch) {
         *why = DescribeOpenProblems(work.link.OpenProblems());
       },
       [this, found, why]() -> Next {
+        openProblems_ = *why;
         ShowWatchEvents(watchEvents_, *found, *why);
         return nullptr;
       },

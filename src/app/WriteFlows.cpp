@@ -21,8 +21,9 @@ ImageFlows::Next ImageFlows::WriteJob(bool unlock) {
   auto outcome = std::make_shared<WriteOutcome>(WriteOutcome::GateFailed);
   return MakeDeviceJob(
       [outcome, image = state_.workingImage](DeviceWork& work) { *outcome = GateAndWrite(work.link, image); },
-      [this, outcome, unlock]() -> Next {
+      [this, outcome, unlock, pages = PagesImage(state_)]() -> Next {
         result_.write = *outcome;
+        if (*outcome == WriteOutcome::Verified) mouseHolds_ = pages;
         if (unlock) UnlockPages();
         ReportWrite(*outcome);
         return nullptr;

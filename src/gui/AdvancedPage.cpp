@@ -68,7 +68,7 @@ void AdvancedPage::ApplyLanguage(const SettingsPageLook& look) {
 }
 
 void AdvancedPage::ShowImage() {
-  ShowFireKeyEdits(window_.State().controls, fireKey_);
+  ShowFireKeyEdits(window_.State().dataBuf, window_.State().controls, fireKey_);
   Refresh();
 }
 

@@ -47,8 +47,7 @@ void DpiRows::Build(QWidget* page) {
   for (int n = kMinLevels; n <= kDpiLevels; ++n) count_->addItem(QString::number(n));
   count_->resize(kCountSize);
   connect(count_, &QComboBox::activated, this, [this](int index) {
-    ChooseLevelCount(Controls(), index + kMinLevels);
-    Edited();
+    if (ChangeLevelCount(Controls(), index + kMinLevels)) Edited();
   });
   for (int n = 1; n <= kDpiLevels; ++n) {
     Row& row = rows_[n - 1];

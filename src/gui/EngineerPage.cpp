@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "gui/BaseMacroImport.h"
 #include "gui/EngineerForm.h"
 #include "gui/EngineerTab.h"
 #include "gui/KeyTestMode.h"
@@ -25,6 +26,7 @@ constexpr int kRowLoad = 0x06;
 constexpr int kRowSave = 0x07;
 constexpr int kRowDefault = 0x09;
 constexpr int kRowApply = 0x0A;
+constexpr int kRowImportBaseMacro = 0x0B;
 constexpr int kRowOperation = 0x0D;
 constexpr int kRowEngineer = 0x0E;
 
@@ -85,6 +87,7 @@ EngineerPage::EngineerPage(MainWindow& window) : QWidget(&window), window_(windo
                            [this] { window_.ControlsEdited(this); },
                            [this](const QString& text) { window_.ShowMessageText(text); }, this);
   BuildFrame();
+  shared_.closeMenus = [this] { window_.HideAllMenu(); };
   tab_ = BuildOperatorTab(*form_, operatorTab_, shared_);
   BuildEngineerTab(*form_, engineerTab_);
   for (size_t i = 0; i < tab_.keys.size(); ++i) {
@@ -134,6 +137,8 @@ void EngineerPage::BuildFrame() {
     if (b.row == kRowDefault) default_ = button;
   }
   default_->hide();  // shown only while engineer access is unlocked
+  new BaseMacroImport(window_, form_->Button(this, "Btn_ImportBaseMacro", {kWidth - 468, kButtonRowY, 124, 26},
+                                             kRowImportBaseMacro));
   result_ = new QLabel(QStringLiteral("\u2714"), this);
   result_->setObjectName(QStringLiteral("Img_Result"));
   result_->setGeometry(112, kButtonRowY, 24, 26);

@@ -48,11 +48,19 @@ KeyInputField::KeyInputField(QWidget* parent) : QLineEdit(parent) {
   setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void KeyInputField::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->ignore();
-    return;
+bool KeyInputField::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
   }
+  if (event->type() == QEvent::KeyPress) {
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
+  }
+  return QLineEdit::event(event);
+}
+
+void KeyInputField::keyPressEvent(QKeyEvent* event) {
   event->accept();
   emit KeyPressed(VirtualKeyOf(*event));
 }

@@ -4,8 +4,8 @@
 // Key", TForm6 "Input Delay Time", TForm7 "Input Value"). Borderless,
 // skinned from group L of the layout, centred on the main window, on top
 // of it and not blocking it. The field starts empty; OK hands its text on
-// and closes, Cancel empties it, the cross (or Escape) closes without a
-// change.
+// and closes, Cancel empties it, the cross (or Escape, but in the key
+// dialog, where Escape is a key) closes without a change.
 
 #include <QDialog>
 #include <QLineEdit>
@@ -25,7 +25,8 @@ class SkinButton;
 enum class MacroInputKind { Name, Key, Delay, Axis, Repeat };
 
 // The key dialog's field: each key pressed while it has the focus replaces
-// the previous one; Tab moves on and Escape closes the dialog.
+// the previous one, whatever the key, Tab and Escape included (the dialog's
+// buttons close it).
 class KeyInputField : public QLineEdit {
   Q_OBJECT
 
@@ -36,6 +37,8 @@ class KeyInputField : public QLineEdit {
   void KeyPressed(int virtualKey);
 
  protected:
+  // Tab, Backtab and shortcuts reach the field as keys.
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 };

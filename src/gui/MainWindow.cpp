@@ -25,10 +25,12 @@
 #include "gui/WindowChrome.h"
 #include "gui/WindowDragger.h"
 #include "gui/WindowShape.h"
+#include "gui/WindowTexts.h"
 #include "gui/FlowRunner.h"
 #include "gui/WindowFlowSide.h"
 #include "device/DeviceLink.h"
 #include "keys/KeyFunctionName.h"
+#include "keys/KeyPages.h"
 #include "macro/BaseMacroTable.h"
 #include "macro/MacroLibraryFile.h"
 #include "resources/EngineerCaptionTable.h"
@@ -43,6 +45,19 @@ namespace veltrax::gui {
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// The status line's place in the header, beside the program's name: two
+// lines at most.
+constexpr QRect kStatusArea(240, 28, 275, 38);
+
+// The first sentence of a text: the status line's share of a longer reason.
+QString FirstSentence(const QString& text) {
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\n')) return text.left(i);
+    if (text[i] == QLatin1Char('.') && (i + 1 == text.size() || text[i + 1].isSpace())) return text.left(i + 1);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -70,6 +85,12 @@ void MainWindow::FormCreate() {
   blocker_ = new InputBlocker(this);
   blocker_->Lock(this);
   BuildPages();
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("lbl_Status"));
+  status_->setGeometry(kStatusArea);
+  status_->setWordWrap(true);
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  dragger_->Watch(status_);  // the header moves the window, the status line too
 
   LoadBasePicture();
   SetBaseWindowSize();
@@ -273,6 +294,7 @@ void MainWindow::ShowContainer(int container) {
   for (SkinnedPage* page : pages_) page->setVisible(page->Number() == container);
   engineer_->setVisible(container == 6);
   UpdateShape();
+  ShowStatusLine();
 }
 
 void MainWindow::ShowFirstPage() {
@@ -307,7 +329,12 @@ void MainWindow::PageButtonClick(Page page) {
     SetBaseWindowSize();
   }
   ShowContainer(ContainerOf(page));
-  if (page == Page::ModeA || page == Page::ModeB) RefreshKeyLabels();
+  if (page == Page::ModeA || page == Page::ModeB) {
+    RefreshKeyLabels();
+    // The key mode written to the mouse is the one on screen.
+    ChooseKeyMode(flows_->State().controls, page == Page::ModeB);
+    engineer_->Refresh();
+  }
   ShowPageContent(page);
 }
 
@@ -330,9 +357,11 @@ void MainWindow::LanguageButtonClick(int language) {
   if (FlowRunning() || language < 1 || language > 3) return;
   chrome_->SelectLanguage(language);
   currentLanguage_ = language;
+  (void)qtTexts_.Apply(language);  // without Qt's catalogue its dialogs stay English
   ApplyLanguage();
   ShowApplicationTitle();
   RefreshVisiblePage();
+  ShowStatusLine();
   for (SkinButton* copy : chrome_->Copies(QStringLiteral("Lang%1").arg(language))) {
     if (copy->underMouse()) chrome_->RestartRolling(copy);
   }
@@ -426,6 +455,40 @@ void MainWindow::RefreshKeyLabels() {
   }
 }
 
+void MainWindow::ShowKeyPageOfImage() {
+  const ImageState& state = flows_->State();
+  const KeyPagesView view = ShowKeyPages(state.controls, texts_, BaseMacroNamesOf(state.macroBuffer));
+  const bool modeB = view.profileOnScreen == KeyProfile::ModeB;
+  if (!navigation_.FollowImageKeyMode(modeB)) return;
+  // Only the two key page buttons change: a Load button keeps its look.
+  chrome_->SetPicture(modeB ? QStringLiteral("Main") : QStringLiteral("Second"), QStringLiteral("SetS_01"));
+  chrome_->SelectPageButton(modeB ? QStringLiteral("Second") : QStringLiteral("Main"));
+  RefreshKeyLabels();
+}
+
+void MainWindow::ShowStatusLine() {
+  if (!flows_) return;
+  QStringList parts;
+  if (simulated_) parts << WindowTextsOf(currentLanguage_).simulatedMouse;
+  const QString why = FromUtf8(flows_->OpenProblemsText());
+  const bool noDevice = flows_->State().noDevice;
+  if (noDevice) parts << (why.isEmpty() ? Text("Str020") : FirstSentence(why));
+  const QString text = parts.join(QStringLiteral("   "));
+  QFont font(fontName_);
+  font.setPixelSize(12);
+  status_->setFont(font);
+  // A reason too long for the two lines ends in an ellipsis; the whole of
+  // it shows as the tip (and in the message when the mouse was lost).
+  const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, 2 * kStatusArea.width() - 60);
+  status_->setText(shown);
+  status_->setToolTip(shown == text ? QString() : text);
+  status_->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(noDevice ? QStringLiteral("#E8B04A") : QStringLiteral("#8FD3E0")));
+  // The engineer page has its own status line.
+  status_->setVisible(!parts.isEmpty() && !engineer_->isVisibleTo(this));
+  status_->raise();
+}
+
 void MainWindow::ShowMessageText(const QString& text) { dialogs_->ShowMessage(text, fontName_); }
 
 void MainWindow::Btn_Exit_0Click() {
@@ -453,10 +516,31 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (!AskBeforeClose()) {
+    event->ignore();
+    return;
+  }
   devTimer_.stop();
   link_.DropDevice();
   if (loading_) loading_->hide();
   event->accept();
+}
+
+bool MainWindow::AskBeforeClose() {
+  if (!flows_->UnappliedChanges()) return true;
+  const WindowTexts& own = WindowTextsOf(currentLanguage_);
+  switch (dialogs_->AskBeforeClose({own.unappliedTitle, own.unappliedQuestion, Text("Str001"), own.discard,
+                                    Text("Str512")})) {
+    case CloseChoice::Discard: return true;
+    case CloseChoice::Cancel: return false;
+    case CloseChoice::Apply: break;
+  }
+  // The window closes once the mouse holds the pages; a failed write has
+  // said so, and the window stays.
+  (void)flows_->Start(DeviceFlow::Apply, [this](const FlowResult& result) {
+    if (result.write == WriteOutcome::Verified) close();
+  });
+  return false;
 }
 
 bool MainWindow::event(QEvent* event) {

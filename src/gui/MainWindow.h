@@ -3,12 +3,14 @@
 // showing one page at a time. It owns the working state of the whole run;
 // its widgets mirror that state.
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 #include "gui/Navigation.h"
+#include "gui/QtTranslations.h"
 #include "gui/Skin.h"
 #include "app/ConnectionWatch.h"
 #include "app/ImageFlows.h"
@@ -117,11 +119,18 @@ class MainWindow : public QWidget {
   void RefreshVisiblePage();
   // The key labels from the key profile of the current page.
   void RefreshKeyLabels();
+  // An image was shown: the key page, when on screen, switches to the key
+  // profile the image marks as current (cb_KeyMode) and shows its labels.
+  void ShowKeyPageOfImage();
   // Closes the function menus and the macro page's context panels (a page
   // switch, a click elsewhere, a flow).
   void HideAllMenu();
   // The Advanced and Light pages show the image that was just shown.
   void ShowSettingsImage();
+  // The status line (lbl_Status): "(simulated mouse)" with the simulated
+  // mouse, and in the no-device state that the mouse is searched for, or
+  // why the one plugged in cannot be used.
+  void ShowStatusLine();
   // The window's message dialog in the language's font.
   void ShowMessageText(const QString& text);
   // A page changed the engineer controls: every view shows them again.
@@ -142,6 +151,10 @@ class MainWindow : public QWidget {
 
  private:
   void FormCreate();
+  // Settings the mouse does not have yet: Apply (the window closes once the
+  // write is verified), Discard or Cancel. True when the window may close
+  // now.
+  bool AskBeforeClose();
   // CheckPCMacro: the library of the Path option's folder or the user's data
   // folder, created when missing.
   void OpenMacroLibrary();
@@ -173,6 +186,7 @@ class MainWindow : public QWidget {
   WindowChrome* chrome_ = nullptr;
   WindowDragger* dragger_ = nullptr;
   InputBlocker* blocker_ = nullptr;
+  QLabel* status_ = nullptr;
   KeyPageEditor* keyEditor_ = nullptr;
   MacroPage* macroPage_ = nullptr;
   LoadingWindow* loading_ = nullptr;
@@ -186,6 +200,7 @@ class MainWindow : public QWidget {
 
   Navigation navigation_;
   int currentLanguage_ = 1;
+  QtTranslations qtTexts_;
   LanguageTable texts_;
   LayoutTable layout_;
   GlobalOptions options_;

@@ -27,6 +27,7 @@ void MainWindow::ConnectFlows() {
     deviceOpen_ = link_.IsOpen();
     if (pausesWatch) devTimer_.start();
     blocker_->SetBlocking(false);
+    ShowStatusLine();
     if (closeRequested_) {
       closeRequested_ = false;
       close();

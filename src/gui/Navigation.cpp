@@ -21,4 +21,10 @@ NavigationOutcome Navigation::Request(Page page, bool deviceOpen, bool noDevice)
   return NavigationOutcome::Switched;
 }
 
+bool Navigation::FollowImageKeyMode(bool modeB) {
+  if (ContainerOf(current_) != 1) return false;
+  current_ = modeB ? Page::ModeB : Page::ModeA;
+  return true;
+}
+
 }  // namespace veltrax::gui

@@ -25,6 +25,10 @@ class Navigation {
   NavigationOutcome Request(Page page, bool deviceOpen, bool noDevice);
   // Back to Mode A, the page the no-device state and a fresh read show.
   void Reset() { current_ = Page::ModeA; }
+  // An image was shown: the key page, while it is the current page, shows
+  // the key profile the image marks as current. False when another page is
+  // current (it stays).
+  bool FollowImageKeyMode(bool modeB);
 
  private:
   Page current_ = Page::ModeA;

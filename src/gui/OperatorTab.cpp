@@ -98,13 +98,19 @@ void RadioPair(EngineerForm& form, QWidget* group, const char* firstName, const 
 
 void ChooseOnOff(EngineerControls& c, OnOff pair, bool first) { ChooseSide(c, pair, first); }
 
-void BuildDpiGroup(EngineerForm& form, QWidget* sheet) {
+void BuildDpiGroup(EngineerForm& form, QWidget* sheet, const SharedEdits& shared) {
   QGroupBox* group = form.Group(sheet, "gbCPI", {6, 6, 380, 212}, kCpi);
   form.LabelFor(form.Combo(group, "cb_CPIStep", Row(90, 0, 84), Member(&EngineerControls::cb_CPIStep),
-                           [](EngineerControls& c, int i) { ChooseLevelCount(c, i + kMinLevels); }),
+                           [&shared](EngineerControls& c, int i) {
+                             shared.closeMenus();
+                             ChooseLevelCount(c, i + kMinLevels);
+                           }),
                 "lbl_CPIStep", Row(10, 0, 78), kCpiSteps);
   form.LabelFor(form.Combo(group, "cb_CurrentCPI", Row(90, 1, 84), Member(&EngineerControls::cb_CurrentCPI),
-                           [](EngineerControls& c, int i) { ChooseCurrentLevel(c, i + 1); }),
+                           [&shared](EngineerControls& c, int i) {
+                             shared.closeMenus();
+                             ChooseCurrentLevel(c, i + 1);
+                           }),
                 "lbl_CurrentCPI", Row(10, 1, 78), kCurrentCpi);
   form.LabelFor(form.Combo(group, "cb_AIMKeyValue", Row(90, 2, 84), Member(&EngineerControls::cb_AIMKeyValue),
                            [&form](EngineerControls& c, int i) {
@@ -121,7 +127,10 @@ void BuildDpiGroup(EngineerForm& form, QWidget* sheet) {
     QComboBox* value = form.Combo(
         group, name.constData(), Row(248, n - 1, 120),
         [n](const EngineerControls& c) -> const Selector& { return c.cb_CPI[n - 1]; },
-        [n](EngineerControls& c, int i) { ChooseLevelValue(c, n, i); });
+        [n, &shared](EngineerControls& c, int i) {
+          shared.closeMenus();
+          ChooseLevelValue(c, n, i);
+        });
     form.LabelFor(value, ("lbl_CPI" + QByteArray::number(n)).constData(), Row(196, n - 1, 50), kFirstCpi + n - 1);
   }
 }
@@ -307,7 +316,7 @@ void BuildFireAndNotes(EngineerForm& form, QWidget* sheet, SharedEdits& shared, 
 
 OperatorWidgets BuildOperatorTab(EngineerForm& form, QWidget* sheet, SharedEdits& shared) {
   OperatorWidgets tab;
-  BuildDpiGroup(form, sheet);
+  BuildDpiGroup(form, sheet, shared);
   BuildKeyGroups(form, sheet, tab);
   BuildSwitchGroups(form, sheet);
   BuildSmartLedGroups(form, sheet, 610, 240);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 #include "settings/KeyModeOptions.h"
 #include "settings/Lighting.h"
@@ -33,6 +34,8 @@ struct OperatorWidgets {
 struct SharedEdits {
   LightBars bars;
   FireKeyEdits fireKey;
+  // The DPI selectors close an open function menu before their change.
+  std::function<void()> closeMenus = [] {};
 };
 
 OperatorWidgets BuildOperatorTab(EngineerForm& form, QWidget* sheet, SharedEdits& shared);

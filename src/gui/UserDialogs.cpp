@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "gui/MessageDialog.h"
 #include "gui/PasswordDialog.h"
@@ -45,6 +46,18 @@ std::optional<QColor> WidgetDialogs::PickColor(const QColor& initial) {
   const QColor chosen = QColorDialog::getColor(initial, parent_);
   if (!chosen.isValid()) return std::nullopt;
   return chosen;
+}
+
+CloseChoice WidgetDialogs::AskBeforeClose(const CloseQuestion& question) {
+  QMessageBox box(QMessageBox::Question, question.title, question.text, QMessageBox::NoButton, parent_);
+  QPushButton* apply = box.addButton(question.apply, QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(question.discard, QMessageBox::DestructiveRole);
+  box.addButton(question.cancel, QMessageBox::RejectRole);
+  box.setDefaultButton(apply);
+  box.exec();
+  if (box.clickedButton() == apply) return CloseChoice::Apply;
+  if (box.clickedButton() == discard) return CloseChoice::Discard;
+  return CloseChoice::Cancel;
 }
 
 }  // namespace veltrax::gui

@@ -9,6 +9,17 @@
 
 namespace veltrax::gui {
 
+// The question asked when the window closes with settings not yet applied,
+// in the window's language.
+struct CloseQuestion {
+  QString title;
+  QString text;
+  QString apply;
+  QString discard;
+  QString cancel;
+};
+enum class CloseChoice { Apply, Discard, Cancel };
+
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
@@ -29,6 +40,12 @@ class UserDialogs {
     (void)initial;
     return std::nullopt;
   }
+  // Apply, Discard or Cancel before the window closes (Discard by dialogs
+  // that ask nothing).
+  virtual CloseChoice AskBeforeClose(const CloseQuestion& question) {
+    (void)question;
+    return CloseChoice::Discard;
+  }
 };
 
 // The real dialogs, parented to and centred on the main window.
@@ -43,6 +60,7 @@ class WidgetDialogs final : public UserDialogs {
   std::optional<QString> PickSaveFile(const QString& filter) override;
   std::optional<QString> PickOpenFile(const QString& filter) override;
   std::optional<QColor> PickColor(const QColor& initial) override;
+  CloseChoice AskBeforeClose(const CloseQuestion& question) override;
 
  private:
   QWidget* parent_;

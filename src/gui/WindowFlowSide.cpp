@@ -44,13 +44,13 @@ void WindowFlowSide::Receive(const ImageState&, PagesChange change) {
       break;
     case PagesChange::Read:
       window_.ShowFirstPage();
-      if (window_.CurrentPage() == Page::ModeA) window_.RefreshKeyLabels();
+      window_.ShowKeyPageOfImage();
       window_.Advanced()->Pointer().RefreshPointerSettings();
       window_.Macros().RefreshPCMacroName();
       break;
-    case PagesChange::Identity:
     case PagesChange::Loaded:
-    case PagesChange::Restored: break;
+    case PagesChange::Restored: window_.ShowKeyPageOfImage(); break;
+    case PagesChange::Identity: break;
   }
 }
 

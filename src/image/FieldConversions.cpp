@@ -274,6 +274,8 @@ bool HasAimKeyButton(const DataBuf& dataBuf) {
   return found;
 }
 
+int StoredShots(const DataBuf& dataBuf) { return dataBuf.At(kRepeatCount) + 1; }
+
 void TLRefreshMCULEDMode(EngineerControls& controls) {
   controls.cb_MCULEDCurrentMode.items.clear();
   for (int mode = 1; mode <= kDpiLevels; ++mode) {

@@ -35,6 +35,10 @@ void AIMKeyToDataBuf(const EngineerControls& controls, DataBuf& dataBuf);
 void TLRefreshAIMKey(const DataBuf& dataBuf, EngineerControls& controls);
 bool HasAimKeyButton(const DataBuf& dataBuf);
 
+// The fire key's shots as DataBuf holds them: its repeat count byte + 1,
+// whether or not cb_FireCount has an item for them.
+int StoredShots(const DataBuf& dataBuf);
+
 // The MCU LED's current mode list from the modes offered: the caption of
 // mode n ("Mode n") where cb_Mode n is checked, "------" where it is not,
 // seven items whatever is offered (item index = mode - 1); item 0 is

@@ -128,6 +128,43 @@ TEST_F(FlowTest, ApplyOfTheFactoryImageWritesItUnchanged) {
   EXPECT_EQ(mouse.Memory(), DefaultImage(1));
 }
 
+TEST_F(FlowTest, ChangesAreUnappliedUntilTheMouseVerifiedThem) {
+  EXPECT_FALSE(flows.UnappliedChanges());  // no mouse's image shown
+  // An image with bits the pages force on the way back is no change.
+  mouse.Memory()[0x001] = 0x00;
+  mouse.Memory()[0x034] = 0x81;
+  mouse.Memory()[0x035] = 0x7E;
+  StoreChecksum(std::span(mouse.Memory()).subspan(0, 48));
+  Ready();
+  EXPECT_FALSE(flows.UnappliedChanges());
+  struct Edit {
+    const char* name;
+    std::function<void(ImageState&)> apply;
+  };
+  const Edit edits[] = {
+      {"fire count", [](ImageState& s) { s.controls.cb_FireCount.Select(7); }},
+      {"key code", [](ImageState& s) { s.dataBuf.ButtonCode(KeyProfile::ModeB, 2)[1] = 0x02; }},
+      {"macro buffer", [](ImageState& s) { s.macroBuffer[5] ^= 0xFF; }},
+  };
+  for (const Edit& edit : edits) {
+    edit.apply(flows.State());
+    EXPECT_TRUE(flows.UnappliedChanges()) << edit.name;
+    mouse.Faults().stuckAddress = 0x0F2;  // a write that fails keeps them unapplied
+    EXPECT_EQ(Ran(flows.DownloadParameter()).write, WriteOutcome::Unverified) << edit.name;
+    EXPECT_TRUE(flows.UnappliedChanges()) << edit.name;
+    mouse.Faults() = SimFaults{};
+    EXPECT_EQ(Ran(flows.DownloadParameter()).write, WriteOutcome::Verified) << edit.name;
+    EXPECT_FALSE(flows.UnappliedChanges()) << edit.name;
+  }
+  // A restore is verified as well; without a mouse nothing is unapplied.
+  flows.State().controls.cb_FireCount.Select(20);
+  EXPECT_EQ(Ran(flows.DefaultParameter(2)).write, WriteOutcome::Verified);
+  EXPECT_FALSE(flows.UnappliedChanges());
+  flows.State().controls.cb_FireCount.Select(20);
+  flows.DeviceLost();
+  EXPECT_FALSE(flows.UnappliedChanges());
+}
+
 TEST_F(FlowTest, StuckByteFailsAfterThreeRepairPasses) {
   Ready();
   mouse.Faults().stuckAddress = 0x300;

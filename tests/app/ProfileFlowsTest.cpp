@@ -13,6 +13,7 @@ namespace veltrax {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 class ProfileTest : public FlowTest {
  protected:
@@ -77,7 +78,7 @@ TEST_F(ProfileTest, LoadWritesTheFileBytesAsTheyAre) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(ProfileTest, LoadRefusesWhatIsNoProfileAndChangesNothing) {
+TEST_F(ProfileTest, LoadRefusesWhatIsNoProfileSayingWhatItIsAndChangesNothing) {
   std::vector<uint8_t> good(DefaultImage(1).begin(), DefaultImage(1).end());
   std::vector<uint8_t> noMarker = good;
   noMarker[0x07F] = 0x00;
@@ -86,13 +87,16 @@ TEST_F(ProfileTest, LoadRefusesWhatIsNoProfileAndChangesNothing) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    const char* says;  // after the language's words and the file's name
   };
-  const Case cases[] = {{"zeros", std::vector<uint8_t>(2048, 0)},
-                        {"no marker", noMarker},
-                        {"short", std::vector<uint8_t>(good.begin(), good.begin() + 200)},
-                        {"tiny", std::vector<uint8_t>(10, 0x99)},
-                        {"longer", longer},
-                        {"empty", {}}};
+  const Case cases[] = {
+      {"zeros", std::vector<uint8_t>(2048, 0), "it holds 2048 bytes but its byte at 0x07F is 0x00; a profile has 0x99 there"},
+      {"no marker", noMarker, "it holds 2048 bytes but its byte at 0x07F is 0x00"},
+      {"short", std::vector<uint8_t>(good.begin(), good.begin() + 200),
+       "it holds 200 bytes and its byte at 0x07F is 0x99; a profile holds 2048 bytes with 0x99 at 0x07F"},
+      {"tiny", std::vector<uint8_t>(10, 0x99), "it holds 10 bytes, too few for a byte at 0x07F"},
+      {"longer", longer, "it holds 2049 bytes and its byte at 0x07F is 0x99"},
+      {"empty", {}, "it holds 0 bytes, too few"}};
   Ready();
   flows.State().workingImage[0x300] = 0x42;
   const ImageState before = flows.State();
@@ -102,7 +106,9 @@ TEST_F(ProfileTest, LoadRefusesWhatIsNoProfileAndChangesNothing) {
     host.openFile = WriteFile(c.name, c.bytes);
     EXPECT_EQ(Ran(flows.Start(DeviceFlow::LoadProfile)).profile, ProfileOutcome::Refused) << c.name;
     EXPECT_THAT(host.MessageIds(), ElementsAre("Str102")) << c.name;
-    EXPECT_EQ(host.messages[0].text, "VELTRAXData.bin file type error");
+    EXPECT_THAT(host.messages[0].text, StartsWith("VELTRAXData.bin file type error\n" + host.openFile->string() +
+                                                  ": " + c.says))
+        << c.name;
     EXPECT_TRUE(mouse.Log().empty()) << c.name;
     EXPECT_EQ(flows.State().workingImage, before.workingImage) << c.name;
     EXPECT_EQ(flows.State().dataBuf.bytes, before.dataBuf.bytes) << c.name;

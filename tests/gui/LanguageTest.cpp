@@ -26,6 +26,22 @@ TEST_F(LanguageTest, SwitchingChangesCaptionsPicturesAndTitleOnEveryCopy) {
   EXPECT_TRUE(Shown("gbPage1"));
 }
 
+TEST_F(LanguageTest, QtsOwnDialogsSpeakTheWindowsLanguage) {
+  auto saveAs = [] { return QCoreApplication::translate("QFileDialog", "Save As"); };
+  auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+  auto basicColors = [] { return QCoreApplication::translate("QColorDialog", "&Basic colors"); };
+  EXPECT_EQ(saveAs(), "Save As");
+  window_->LanguageButtonClick(2);
+  EXPECT_EQ(saveAs(), QString::fromUtf8("另存新檔"));
+  EXPECT_NE(lookIn(), "Look in:");
+  EXPECT_NE(basicColors(), "&Basic colors");
+  window_->LanguageButtonClick(3);
+  EXPECT_EQ(saveAs(), "Save As");
+  window_->LanguageButtonClick(2);
+  window_->LanguageButtonClick(1);
+  EXPECT_EQ(lookIn(), "Look in:");
+}
+
 TEST_F(LanguageTest, ThirdTableRenamesTheFirstLanguageButton) {
   window_->LanguageButtonClick(3);
   EXPECT_EQ(Button("Btn_Lang1_1")->Caption(), "Japanese");

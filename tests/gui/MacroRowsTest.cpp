@@ -78,6 +78,21 @@ TEST_F(MacroRowsTest, TheValueDialogsEditTheRowTheyWereOpenedFor) {
   EXPECT_TRUE(dialogs_->shown.empty());
 }
 
+TEST_F(MacroRowsTest, TheKeyDialogTakesTabAndEscapeAsKeys) {
+  RowAction(0, RowEntry::Edit);
+  QPointer<MacroInputDialog> dialog = Macros().Dialog();
+  ASSERT_FALSE(dialog.isNull());
+  QTest::keyClick(dialog->Field(), Qt::Key_Tab);
+  EXPECT_EQ(dialog->Field()->text(), "Tab");
+  EXPECT_EQ(dialog->focusWidget(), dialog->Field());  // Tab did not move on
+  QTest::keyClick(dialog->Field(), Qt::Key_Escape);
+  ASSERT_FALSE(dialog.isNull());
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->Field()->text(), "Esc");
+  ClickIn(dialog, "IB_OK");
+  EXPECT_EQ(Rows().at(0), KeyRow(true, "Esc", 0x29));
+}
+
 TEST_F(MacroRowsTest, ValuesTheMacroCannotHoldAreRefusedWithWhy) {
   // Characters the field does not take are refused as typed.
   RowAction(4, RowEntry::Edit);

@@ -36,5 +36,17 @@ TEST(Navigation, ModeAAndModeBShareThePageOfKeys) {
   EXPECT_EQ(navigation.CurrentPage(), Page::ModeA);
 }
 
+TEST(Navigation, TheKeyPageFollowsTheKeyModeOfAnImage) {
+  Navigation navigation;
+  EXPECT_TRUE(navigation.FollowImageKeyMode(true));
+  EXPECT_EQ(navigation.CurrentPage(), Page::ModeB);
+  EXPECT_TRUE(navigation.FollowImageKeyMode(false));
+  EXPECT_EQ(navigation.CurrentPage(), Page::ModeA);
+  // Another page stays on screen.
+  ASSERT_EQ(navigation.Request(Page::Light, true, false), NavigationOutcome::Switched);
+  EXPECT_FALSE(navigation.FollowImageKeyMode(true));
+  EXPECT_EQ(navigation.CurrentPage(), Page::Light);
+}
+
 }  // namespace
 }  // namespace veltrax::gui

@@ -50,6 +50,13 @@ class RecordingDialogs final : public UserDialogs {
     colorsOffered.push_back(initial);
     return nextColor;
   }
+  // The answer to the question before closing with settings not applied.
+  CloseChoice closeAnswer = CloseChoice::Discard;
+  std::vector<CloseQuestion> closeQuestions;
+  CloseChoice AskBeforeClose(const CloseQuestion& question) override {
+    closeQuestions.push_back(question);
+    return closeAnswer;
+  }
 
  private:
   std::optional<QString> Pick(const QString& filter) {
