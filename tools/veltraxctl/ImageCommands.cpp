@@ -193,7 +193,8 @@ int WriteCommand(Session& session, const std::string& file, std::ostream& out, s
   const Result<DeviceImage> image = ReadProfileFile(file);
   if (!image) {
     if (image.error().kind == ErrorKind::BadFormat) {
-      run.Say("Str102");
+      // The language's words name no file: the one given and what it holds follow.
+      run.Say("Str102", image.error().context);
     } else {
       run.Say({"", image.error().context});
     }

@@ -32,7 +32,9 @@ class MouseRun final : public TransferProgress {
 
   // "veltraxctl: " and the text, on stderr.
   void Say(const Message& message);
-  void Say(std::string_view id) { Say({std::string(id), texts_.Text(id)}); }
+  void Say(std::string_view id, const std::string& more = {}) {
+    Say({std::string(id), more.empty() ? texts_.Text(id) : texts_.Text(id) + "\n" + more});
+  }
 
   void ChunkDone(int done, int total) override;
 
