@@ -7,12 +7,12 @@
 #include <QTabWidget>
 
 #include "WindowFixture.h"
-#include "gui/ClickArea.h"
-#include "gui/LightPage.h"
-#include "gui/EngineerPage.h"
-#include "gui/KeyPageEditor.h"
-#include "gui/MenuPanelView.h"
-#include "gui/PictureView.h"
+#include "gui/engineer/EngineerPage.h"
+#include "gui/keys/KeyPageEditor.h"
+#include "gui/keys/MenuPanelView.h"
+#include "gui/settings/LightPage.h"
+#include "gui/skin/ClickArea.h"
+#include "gui/skin/PictureView.h"
 #include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
 #include "keys/KeyPages.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
-#include "gui/EngineerPage.h"
-#include "gui/WindowChrome.h"
+#include "gui/engineer/EngineerPage.h"
+#include "gui/window/WindowChrome.h"
 #include "image/SectionChecks.h"
 #include "macro/MacroName.h"
 
