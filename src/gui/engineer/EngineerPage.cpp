@@ -6,7 +6,6 @@
 #include "gui/engineer/EngineerForm.h"
 #include "gui/engineer/EngineerTab.h"
 #include "gui/engineer/KeyTestMode.h"
-#include "gui/window/MainWindow.h"
 #include "keys/ButtonAssigner.h"
 #include "macro/BaseMacroTable.h"
 #include "settings/EngineerOptions.h"
@@ -54,7 +53,8 @@ QString KeyTestNote(int column) {
 
 }  // namespace
 
-EngineerPage::EngineerPage(MainWindow& window) : QWidget(&window), window_(window) {
+EngineerPage::EngineerPage(const PageContext& context, EditedImage image, DeviceRunner& runner, QWidget* window)
+    : QWidget(window), context_(context), image_(std::move(image)) {
   setObjectName(QStringLiteral("gbPage6"));
   resize(kWidth, kHeight);
   setAttribute(Qt::WA_StyledBackground);
@@ -81,9 +81,8 @@ EngineerPage::EngineerPage(MainWindow& window) : QWidget(&window), window_(windo
       "QPushButton:focus { border-color: #27C4E0; } QPushButton:pressed { background: #1E2229; } "
       "QPushButton:disabled { color: #7A8290; } #Btn_Engineer_6 { border-color: #27C4E0; color: #8FD3E0; }"));
 
-  form_ = new EngineerForm([this]() -> ImageState& { return window_.State(); },
-                           [this] { window_.ControlsEdited(this); },
-                           [this](const QString& text) { window_.ShowMessageText(text); }, this);
+  form_ = new EngineerForm(image_, [this] { emit ControlsEdited(); },
+                           [this](const QString& text) { context_.ShowMessageText(text); }, this);
   BuildFrame();
   tab_ = BuildOperatorTab(*form_, operatorTab_, shared_);
   BuildEngineerTab(*form_, engineerTab_);
@@ -91,7 +90,8 @@ EngineerPage::EngineerPage(MainWindow& window) : QWidget(&window), window_(windo
     const int id = (i < kButtonsPerProfile ? 101 : 192) + static_cast<int>(i);
     connect(tab_.keys[i], &QPushButton::clicked, this, [this, id] { emit KeyClicked(id); });
   }
-  keyTest_ = new KeyTestMode(window_, tab_.testKeys, tab_.keys, [this] { return form_->CaptionText(0x08); });
+  keyTest_ = new KeyTestMode(runner, tab_.testKeys, tab_.keys, [this] { return form_->CaptionText(0x08); });
+  connect(keyTest_, &KeyTestMode::HideMenusRequested, this, &EngineerPage::HideMenusRequested);
   SetCaptions(0);
 }
 
@@ -172,8 +172,8 @@ QPushButton* EngineerPage::KeyButton(int id) const {
 
 void EngineerPage::Refresh() {
   form_->Redraw();
-  const ImageState& state = window_.State();
-  const auto names = ButtonNamesOf(state.controls.codeTexts, window_.Texts(), BaseMacroNamesOf(state.macroBuffer));
+  const ImageState& state = image_();
+  const auto names = ButtonNamesOf(state.controls.codeTexts, context_.look.texts, BaseMacroNamesOf(state.macroBuffer));
   for (size_t i = 0; i < names.size(); ++i) tab_.keys[i]->setText(FromUtf8(names[i]));
   parameters_->setTabVisible(1, access_.Unlocked());
   default_->setVisible(access_.Unlocked());
@@ -181,13 +181,13 @@ void EngineerPage::Refresh() {
 }
 
 void EngineerPage::ApplyAccess() {
-  ApplyEngineerAccess(window_.State().controls, access_.Unlocked());
+  ApplyEngineerAccess(image_().controls, access_.Unlocked());
   Refresh();
 }
 
 void EngineerPage::Img_Logo4DblClick() {
   const bool changed = access_.DoubleClick([this]() -> std::optional<std::string> {
-    const std::optional<QString> code = window_.Dialogs().AskPassword();
+    const std::optional<QString> code = context_.dialogs.User().AskPassword();
     if (!code) return std::nullopt;
     return code->toStdString();
   });

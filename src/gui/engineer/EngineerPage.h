@@ -14,14 +14,18 @@
 #include <memory>
 
 #include "gui/engineer/OperatorTab.h"
+#include "gui/skin/PageContext.h"
 #include "gui/window/Navigation.h"
 #include "settings/EngineerAccess.h"
+
+namespace veltrax {
+class DeviceRunner;
+}
 
 namespace veltrax::gui {
 
 class EngineerForm;
 class KeyTestMode;
-class MainWindow;
 
 class EngineerPage : public QWidget {
   Q_OBJECT
@@ -30,7 +34,8 @@ class EngineerPage : public QWidget {
   static constexpr int kWidth = 1076;
   static constexpr int kHeight = 640;
 
-  explicit EngineerPage(MainWindow& window);
+  // runner: where the key test runs, beside the window's device flows.
+  EngineerPage(const PageContext& context, EditedImage image, DeviceRunner& runner, QWidget* window);
   ~EngineerPage() override;
 
   // Captions from the engineer caption table in its column.
@@ -68,6 +73,10 @@ class EngineerPage : public QWidget {
   void PageClicked(Page page);
   // A key button was clicked: its id, 101..109 or 201..209.
   void KeyClicked(int id);
+  // The user changed the engineer controls here: every page shows them.
+  void ControlsEdited();
+  // The key test closes the window's menus.
+  void HideMenusRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,7 +86,8 @@ class EngineerPage : public QWidget {
   void BuildFrame();
   void BuildNavigation();
 
-  MainWindow& window_;
+  PageContext context_;
+  EditedImage image_;
   EngineerForm* form_;
   EngineerAccess access_;
   SharedEdits shared_;

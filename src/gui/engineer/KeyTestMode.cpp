@@ -1,12 +1,12 @@
 #include "gui/engineer/KeyTestMode.h"
 
-#include "gui/window/MainWindow.h"
+#include "device/DeviceJob.h"
 
 namespace veltrax::gui {
 
-KeyTestMode::KeyTestMode(MainWindow& window, QPushButton* testKeys, const std::array<QPushButton*, 18>& keys,
+KeyTestMode::KeyTestMode(DeviceRunner& runner, QPushButton* testKeys, const std::array<QPushButton*, 18>& keys,
                          std::function<QString()> caption)
-    : QObject(testKeys), window_(window), testKeys_(testKeys), keys_(keys), caption_(std::move(caption)) {
+    : QObject(testKeys), runner_(runner), testKeys_(testKeys), keys_(keys), caption_(std::move(caption)) {
   testTimer_.setObjectName(QStringLiteral("TestTimer"));
   testTimer_.setInterval(kKeyTestTimerMs);
   connect(&testTimer_, &QTimer::timeout, this, &KeyTestMode::TestTimerTimer);
@@ -14,10 +14,10 @@ KeyTestMode::KeyTestMode(MainWindow& window, QPushButton* testKeys, const std::a
 }
 
 void KeyTestMode::btn_TestKeysClick() {
-  window_.HideAllMenu();
-  if (running_ || window_.FlowRunning()) return;
+  emit HideMenusRequested();
+  if (running_ || runner_.Busy()) return;
   // The runner turns the connection watch off until the flow has ended.
-  if (!window_.Runner().Start(KeyTestJob(pressed_, *this), [this] { Ended(); })) return;
+  if (!runner_.Start(KeyTestJob(pressed_, *this), [this] { Ended(); })) return;
   running_ = true;
   testKeys_->setEnabled(false);
   countdown_.Start();
@@ -33,7 +33,7 @@ void KeyTestMode::TestTimerTimer() {
   // The worker ends after a blink in progress; the transaction is closed
   // after it, and Ended follows.
   testTimer_.stop();
-  window_.Runner().RequestStop();
+  runner_.RequestStop();
 }
 
 void KeyTestMode::SetButtonShown(int button, bool shown) {

@@ -15,16 +15,19 @@
 
 #include "device/KeyTest.h"
 
-namespace veltrax::gui {
+namespace veltrax {
+class DeviceRunner;
+}
 
-class MainWindow;
+namespace veltrax::gui {
 
 class KeyTestMode : public QObject, private BlinkSink {
   Q_OBJECT
 
  public:
-  // keys: btn_Key101..109 first; caption: the test button's own caption.
-  KeyTestMode(MainWindow& window, QPushButton* testKeys, const std::array<QPushButton*, 18>& keys,
+  // runner: where the window's device flows run. keys: btn_Key101..109
+  // first; caption: the test button's own caption.
+  KeyTestMode(DeviceRunner& runner, QPushButton* testKeys, const std::array<QPushButton*, 18>& keys,
               std::function<QString()> caption);
 
   void btn_TestKeysClick();
@@ -32,12 +35,16 @@ class KeyTestMode : public QObject, private BlinkSink {
   QTimer& TestTimer() { return testTimer_; }
   bool Running() const { return running_; }
 
+ signals:
+  // A click on the test button closes the window's menus.
+  void HideMenusRequested();
+
  private:
   // On the device thread: the change is carried out on the window's.
   void SetButtonShown(int button, bool shown) override;
   void Ended();
 
-  MainWindow& window_;
+  DeviceRunner& runner_;
   QPushButton* testKeys_;
   std::array<QPushButton*, 18> keys_;
   std::function<QString()> caption_;

@@ -3,11 +3,11 @@
 #include "gui/engineer/EngineerPage.h"
 #include "gui/keys/ComboKeyDialog.h"
 #include "gui/keys/FunctionMenuView.h"
+#include "gui/skin/ButtonCaptions.h"
 #include "gui/skin/SkinFont.h"
 #include "gui/skin/SkinnedPage.h"
-#include "gui/window/MainWindow.h"
-#include "gui/window/WindowChrome.h"
 #include "macro/BaseMacroBinding.h"
+#include "macro/MacroLibraryStore.h"
 #include "resources/LayoutTable.h"
 
 namespace veltrax::gui {
@@ -24,9 +24,20 @@ int OptionNumber(ComboKeyOption option) { return option == ComboKeyOption::Middl
 
 }  // namespace
 
-KeyPageEditor::KeyPageEditor(MainWindow& window)
-    : QObject(&window), window_(window), menus_(new FunctionMenuView(&window)) {
-  menus_->SetMacroNames([this] { return window_.MacroStore().Library().Names(); });
+KeyPageEditor::KeyPageEditor(const PageContext& context, EditedImage image, MacroLibraryStore& library,
+                             ButtonCaptions& captions, const Navigation& navigation, SkinnedPage& keyPage,
+                             EngineerPage& engineer)
+    : QObject(keyPage.window()),
+      context_(context),
+      image_(std::move(image)),
+      library_(library),
+      captions_(captions),
+      navigation_(navigation),
+      keyPage_(keyPage),
+      engineer_(engineer),
+      window_(*keyPage.window()),
+      menus_(new FunctionMenuView(&window_)) {
+  menus_->SetMacroNames([this] { return library_.Library().Names(); });
   connect(menus_, &FunctionMenuView::EntryChosen, this, &KeyPageEditor::ChooseEntry);
   connect(menus_, &FunctionMenuView::CombinationChosen, this, &KeyPageEditor::ChooseCombination);
   connect(menus_, &FunctionMenuView::MacroChosen, this, &KeyPageEditor::ChooseBaseMacro);
@@ -39,37 +50,36 @@ KeyPageEditor::KeyPageEditor(MainWindow& window)
 ComboKeyDialog* KeyPageEditor::Dialog() const { return dialog_.data(); }
 
 KeyProfile KeyPageEditor::ProfileOnScreen() const {
-  return window_.CurrentPage() == Page::ModeB ? KeyProfile::ModeB : KeyProfile::ModeA;
+  return navigation_.CurrentPage() == Page::ModeB ? KeyProfile::ModeB : KeyProfile::ModeA;
 }
 
 SkinButton* KeyPageEditor::OptionLine(ComboKeyOption option) const {
-  return window_.PageWidget(1)->OptionLine(OptionNumber(option));
+  return keyPage_.OptionLine(OptionNumber(option));
 }
 
 PictureView* KeyPageEditor::OptionPicture(ComboKeyOption option) const {
-  return window_.PageWidget(1)->OptionPicture(OptionNumber(option));
+  return keyPage_.OptionPicture(OptionNumber(option));
 }
 
 ButtonAssigner KeyPageEditor::Assigner() {
-  ImageState& state = window_.State();
-  return ButtonAssigner(window_.Texts(), state.dataBuf, state.controls.codeTexts);
+  ImageState& state = image_();
+  return ButtonAssigner(context_.look.texts, state.dataBuf, state.controls.codeTexts);
 }
 
 void KeyPageEditor::KeyClick(int label) {
   const std::optional<AssignTarget> target = PageLabelTarget(label, ProfileOnScreen());
   if (!target) return;
-  SkinButton* key = window_.PageWidget(1)->KeyLabel(label);
-  window_.Chrome().EndKeyLabelHover(key);
+  SkinButton* key = keyPage_.KeyLabel(label);
+  captions_.EndKeyLabelHover(key);
   menus_->OpenAtLabel(*target, QRect(key->mapTo(&window_, QPoint(0, 0)), key->size()), key);
 }
 
 void KeyPageEditor::EngineerKeyClick(int id) {
   const std::optional<AssignTarget> target = EngineerButtonTarget(id);
-  EngineerPage* page = window_.Engineer();
-  QPushButton* button = page->KeyButton(id);
+  QPushButton* button = engineer_.KeyButton(id);
   if (!target || !button) return;
-  const QWidget* group = page->KeyGroup(id / 100 - 1);
-  const QWidget* tabs = page->Parameters();
+  const QWidget* group = engineer_.KeyGroup(id / 100 - 1);
+  const QWidget* tabs = engineer_.Parameters();
   const EngineerFrame frame{tabs->width(), tabs->mapTo(&window_, QPoint(0, 0)).y(), group->y()};
   menus_->OpenAtEngineerButton(*target, button->geometry(), frame, button);
 }
@@ -90,7 +100,7 @@ std::optional<AssignTarget> KeyPageEditor::TakeTarget() {
 void KeyPageEditor::ChooseEntry(int entryId) {
   const std::optional<AssignTarget> target = TakeTarget();
   if (!target) return;
-  const auto aimDpiIndex = static_cast<uint8_t>(window_.State().controls.AimDpiIndex);
+  const auto aimDpiIndex = static_cast<uint8_t>(image_().controls.AimDpiIndex);
   auto outcome = Assigner().ChooseEntry(*target, entryId, aimDpiIndex);
   if (outcome) Show(*target, outcome.value());
 }
@@ -101,8 +111,8 @@ void KeyPageEditor::ChooseCombination() {
   // A dialog opened before for another button goes; the new one edits the
   // button it was opened for, whatever is clicked meanwhile.
   if (dialog_) dialog_->deleteLater();
-  Skin& skin = window_.Pictures();
-  dialog_ = new ComboKeyDialog(&window_, window_.Layout(), window_.Texts(), window_.FontName(),
+  Skin& skin = context_.skin;
+  dialog_ = new ComboKeyDialog(&window_, context_.look.layout, context_.look.texts, context_.look.fontName,
                                [&skin](const QString& name) { return skin.Picture(name); });
   connect(dialog_, &ComboKeyDialog::Confirmed, this,
           [this, target = *target](const ComboResult& result) { ApplyCombination(target, result); });
@@ -119,9 +129,9 @@ void KeyPageEditor::ChooseBaseMacro(int row) {
   if (!target) return;
   // The base macro slots as the macro working buffer holds them; a bind
   // writes the table back into the buffer.
-  MacroWorkingBuffer& area = window_.State().macroBuffer;
+  MacroWorkingBuffer& area = image_().macroBuffer;
   BaseMacroTable table = ReadAndRefreshMacro(area);
-  LibraryMacroSlots baseSlots(window_.MacroStore().Library(), table, area);
+  LibraryMacroSlots baseSlots(library_.Library(), table, area);
   // No free slot: the button keeps its function, without a word.
   if (auto outcome = Assigner().ChooseBaseMacro(*target, row, baseSlots)) Show(*target, *outcome);
 }
@@ -129,18 +139,18 @@ void KeyPageEditor::ChooseBaseMacro(int row) {
 void KeyPageEditor::Show(const AssignTarget& target, const AssignOutcome& outcome) {
   // The engineer page's buttons show the codes; a page label shows what
   // the choice gave it.
-  window_.ControlsEdited(this);
+  emit ControlsEdited();
   if (target.source == AssignSource::PageLabel && target.profile == ProfileOnScreen()) {
-    window_.Chrome().SetButtonCaption(window_.PageWidget(1)->KeyLabel(target.button), FromUtf8(outcome.shownName));
+    captions_.SetButtonCaption(keyPage_.KeyLabel(target.button), FromUtf8(outcome.shownName));
   }
-  if (!outcome.accepted && !outcome.message.empty()) window_.ShowMessageText(FromUtf8(outcome.message));
+  if (!outcome.accepted && !outcome.message.empty()) context_.ShowMessageText(FromUtf8(outcome.message));
 }
 
 void KeyPageEditor::ApplyLanguage(const LayoutTable& layout, const QString& fontName, const TextTable& texts) {
   menus_->ApplyLanguage(layout, fontName, texts);
   const Rgb rgb = SplitColor(layout.Color("Color_C").value_or(0xFFFFFF));
   const QFont font = SkinFont(fontName, layout.IntOr("Size_C", 10) - 1);
-  const QSize window = window_.BaseSize();
+  const QSize window = context_.look.baseSize;
   for (ComboKeyOption option : {ComboKeyOption::MiddleKey, ComboKeyOption::CpiKey}) {
     const int k = OptionNumber(option);
     const Placement place = layout.Place("ComboKey" + std::to_string(k), window.width(), window.height());
@@ -157,8 +167,8 @@ void KeyPageEditor::ApplyLanguage(const LayoutTable& layout, const QString& font
 }
 
 void KeyPageEditor::ShowOptionLines() {
-  const EngineerControls& controls = window_.State().controls;
-  Skin& skin = window_.Pictures();
+  const EngineerControls& controls = image_().controls;
+  Skin& skin = context_.skin;
   for (ComboKeyOption option : {ComboKeyOption::MiddleKey, ComboKeyOption::CpiKey}) {
     const bool on = option == ComboKeyOption::MiddleKey ? controls.cb_MidPress.checked : controls.cb_CPIPress.checked;
     const QString picture = on ? QStringLiteral("CbS_E") : QStringLiteral("CbS_D");
@@ -168,8 +178,8 @@ void KeyPageEditor::ShowOptionLines() {
 
 void KeyPageEditor::ComboKeyOptionClick(ComboKeyOption option) {
   HideAllMenu();
-  ToggleComboKeyOption(window_.State().controls, option);
-  window_.ControlsEdited(this);
+  ToggleComboKeyOption(image_().controls, option);
+  emit ControlsEdited();
 }
 
 }  // namespace veltrax::gui

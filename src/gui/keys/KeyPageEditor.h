@@ -10,26 +10,36 @@
 #include <QPointer>
 
 #include "base/TextTable.h"
+#include "gui/skin/PageContext.h"
+#include "gui/window/Navigation.h"
 #include "keys/ButtonAssigner.h"
 #include "keys/KeyPages.h"
 
 namespace veltrax {
 class LayoutTable;
-}
+class MacroLibraryStore;
+}  // namespace veltrax
 
 namespace veltrax::gui {
 
+class ButtonCaptions;
 class ComboKeyDialog;
+class EngineerPage;
 class FunctionMenuView;
-class MainWindow;
 class PictureView;
 class SkinButton;
+class SkinnedPage;
 
 class KeyPageEditor : public QObject {
   Q_OBJECT
 
  public:
-  explicit KeyPageEditor(MainWindow& window);
+  // keyPage: the page of the key labels and option lines (page 1), whose
+  // window holds the menus; engineer: the page of the engineer key buttons;
+  // navigation tells which profile is on screen; library: the PC macro
+  // library the macro list shows.
+  KeyPageEditor(const PageContext& context, EditedImage image, MacroLibraryStore& library, ButtonCaptions& captions,
+                const Navigation& navigation, SkinnedPage& keyPage, EngineerPage& engineer);
 
   FunctionMenuView& Menus() { return *menus_; }
   // The open combination key dialog, or null.
@@ -49,6 +59,10 @@ class KeyPageEditor : public QObject {
   // IB_ComboKey1Click, IB_ComboKey2Click.
   void ComboKeyOptionClick(ComboKeyOption option);
 
+ signals:
+  // A choice changed the engineer controls: every page shows them.
+  void ControlsEdited();
+
  private:
   void ChooseEntry(int entryId);
   void ChooseCombination();
@@ -61,7 +75,14 @@ class KeyPageEditor : public QObject {
   SkinButton* OptionLine(ComboKeyOption option) const;
   PictureView* OptionPicture(ComboKeyOption option) const;
 
-  MainWindow& window_;
+  PageContext context_;
+  EditedImage image_;
+  MacroLibraryStore& library_;
+  ButtonCaptions& captions_;
+  const Navigation& navigation_;
+  SkinnedPage& keyPage_;
+  EngineerPage& engineer_;
+  QWidget& window_;
   FunctionMenuView* menus_;
   QPointer<ComboKeyDialog> dialog_;
 };

@@ -9,13 +9,12 @@
 #include "gui/macro/InsertPanelView.h"
 #include "gui/macro/MacroListView.h"
 #include "gui/macro/MacroPageView.h"
+#include "gui/skin/ButtonCaptions.h"
 #include "gui/skin/FilteredEdit.h"
 #include "gui/skin/LayoutLook.h"
 #include "gui/skin/PictureChoice.h"
 #include "gui/skin/SkinButton.h"
 #include "gui/skin/SkinnedPage.h"
-#include "gui/window/MainWindow.h"
-#include "gui/window/WindowChrome.h"
 #include "keys/KeyCatalogue.h"
 
 namespace veltrax::gui {
@@ -38,12 +37,17 @@ QStringList ShownTexts(const std::vector<std::string>& rows, QList<int>* types) 
 
 }  // namespace
 
-MacroPage::MacroPage(MainWindow& window)
-    : QObject(&window),
-      window_(window),
+MacroPage::MacroPage(const PageContext& context, MacroLibraryStore& library, ButtonCaptions& captions,
+                     SkinnedPage& page)
+    : QObject(page.window()),
+      context_(context),
+      library_(library),
+      captions_(captions),
+      page_(page),
+      window_(*page.window()),
       clock_(SteadyMs),
-      editor_(window.MacroStore(), window.Texts(), [this] { return clock_(); }),
-      view_(new MacroPageView(window.PageWidget(4), &window, window.Pictures())) {
+      editor_(library, context.look.texts, [this] { return clock_(); }),
+      view_(new MacroPageView(&page, &window_, context.skin)) {
   rowRefresh_.setObjectName(QStringLiteral("MacroRowRefresh"));
   rowRefresh_.setInterval(kRowRefreshMs);
   connect(&rowRefresh_, &QTimer::timeout, this, &MacroPage::RefreshRecordedRows);
@@ -123,30 +127,30 @@ void MacroPage::ConnectButton(SkinButton* button, bool recordingButton) {
     // A recording button keeps its recording look while it records.
     if (button->PictureName() == QStringLiteral("MacroS_04")) return;
     const QString name = family.arg(state);
-    button->SetPicture(name, window_.Pictures().Picture(name));
+    button->SetPicture(name, context_.skin.Picture(name));
   };
   connect(button, &SkinButton::Entered, this, [this, button, show, recordingButton] {
     show(2);
-    window_.Chrome().RestartRolling(button);
+    captions_.RestartRolling(button);
     if (recordingButton) hoveredRecordButton_ = true;
   });
   connect(button, &SkinButton::Left, this, [this, button, show, recordingButton] {
     show(1);
-    window_.Chrome().EndRolling(button);
+    captions_.EndRolling(button);
     if (recordingButton) hoveredRecordButton_ = false;
   });
   connect(button, &SkinButton::Pressed, this, [show] { show(3); });
 }
 
 void MacroPage::ApplyLanguage(const LayoutTable& layout, const QString& fontName, const TextTable& texts) {
-  view_->ApplyLayout(layout, window_.BaseSize(), fontName);
+  view_->ApplyLayout(layout, context_.look.baseSize, fontName);
   const MacroRecorder& recorder = editor_.Recorder();
   view_->SetCaptions(texts, recorder.Recording() && !recorder.Inserting());
   ShowInsertRecording(recorder.Inserting());
   // A hovered button rolls its caption in the new language.
   for (SkinButton* button : {view_->NewButton(), view_->StartButton(), view_->Insert()->OkButton(),
                              view_->Insert()->CancelButton()}) {
-    window_.Chrome().SetButtonCaption(button, button->Caption());
+    captions_.SetButtonCaption(button, button->Caption());
   }
   view_->Insert()->ShowType(editor_.CurrentInsertType());
   view_->Insert()->ShowDelayMode(editor_.Fields().delayMode);
@@ -165,7 +169,7 @@ void MacroPage::RefreshPCMacroName() {
 
 void MacroPage::ShowLibrary(int selected) {
   QStringList names;
-  for (const std::string& name : window_.MacroStore().Library().Names()) names.append(FromUtf8Text(name));
+  for (const std::string& name : library_.Library().Names()) names.append(FromUtf8Text(name));
   MacroListView* list = view_->Library();
   list->SetLines(names);
   list->SelectLine(selected);
@@ -199,7 +203,7 @@ void MacroPage::ShowEnabledState() {
   const bool inserting = editor_.InsertPanelOpen();
   view_->Library()->setEnabled(!recording && !inserting);
   view_->Rows()->setEnabled(!recording);
-  view_->NewButton()->setEnabled(!recording && !inserting && window_.MacroStore().Library().CanAddNew());
+  view_->NewButton()->setEnabled(!recording && !inserting && library_.Library().CanAddNew());
   view_->StartButton()->setEnabled(whole || (!recording && !inserting && editor_.Line() >= 0));
   for (DelayMode mode : {DelayMode::Record, DelayMode::Default, DelayMode::None}) {
     view_->DelayOption(mode)->SetEnabled(!whole);
@@ -214,7 +218,7 @@ void MacroPage::ShowOutcome(const EditorOutcome& outcome) {
   } else if (outcome.changed) {
     ShowRows();
   }
-  if (!outcome.message.empty()) window_.ShowMessageText(FromUtf8Text(outcome.message));
+  if (!outcome.message.empty()) context_.ShowMessageText(FromUtf8Text(outcome.message));
 }
 
 void MacroPage::LB_PCMacroNameClick(int line) {
@@ -253,8 +257,8 @@ void MacroPage::OpenDialog(MacroInputKind kind,
                            std::function<void(MacroInputDialog&, const QString&)> confirmed) {
   // One dialog at a time: a new one replaces the one open.
   if (dialog_) dialog_->close();
-  Skin& skin = window_.Pictures();
-  dialog_ = new MacroInputDialog(&window_, kind, window_.Layout(), window_.Texts(), window_.FontName(),
+  Skin& skin = context_.skin;
+  dialog_ = new MacroInputDialog(&window_, kind, context_.look.layout, context_.look.texts, context_.look.fontName,
                                  [&skin](const QString& name) { return skin.Picture(name); });
   MacroInputDialog* dialog = dialog_;
   connect(dialog, &MacroInputDialog::Confirmed, this,

@@ -16,6 +16,7 @@
 #include <set>
 
 #include "gui/macro/MacroInputDialog.h"
+#include "gui/skin/PageContext.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroLibraryStore.h"
 #include "macro/MacroRecorder.h"
@@ -26,10 +27,11 @@ class LayoutTable;
 
 namespace veltrax::gui {
 
+class ButtonCaptions;
 class InputCapture;
 class MacroPageView;
-class MainWindow;
 class SkinButton;
+class SkinnedPage;
 enum class LibraryEntry;
 enum class RowEntry;
 
@@ -40,7 +42,9 @@ class MacroPage : public QObject {
   using Clock = std::function<int64_t()>;  // millisecond tick
   static constexpr int kRowRefreshMs = 30;
 
-  explicit MacroPage(MainWindow& window);
+  // page: the skinned macro page (page 4), in the window that holds its
+  // dialogs; library: the PC macro library, shared with the key pages.
+  MacroPage(const PageContext& context, MacroLibraryStore& library, ButtonCaptions& captions, SkinnedPage& page);
   ~MacroPage() override;
 
   MacroPageView& View() { return *view_; }
@@ -90,6 +94,10 @@ class MacroPage : public QObject {
   void KeyboardHook1Receive(int virtualKey, bool down);
   void MouseHookProc(uint32_t message, int xButton);
 
+ signals:
+  // A recording starts: the window's menus close.
+  void HideMenusRequested();
+
  private:
   void Connect();
   void ConnectButton(SkinButton* button, bool recordingButton);
@@ -123,7 +131,11 @@ class MacroPage : public QObject {
   void SayCaptureIsWindowOnly();
   void ShowHint();
 
-  MainWindow& window_;
+  PageContext context_;
+  MacroLibraryStore& library_;
+  ButtonCaptions& captions_;
+  SkinnedPage& page_;
+  QWidget& window_;
   Clock clock_;
   MacroEditor editor_;
   MacroPageView* view_;

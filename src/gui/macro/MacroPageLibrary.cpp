@@ -9,7 +9,6 @@
 #include "gui/macro/MacroPageView.h"
 #include "gui/skin/LayoutLook.h"
 #include "gui/skin/SkinButton.h"
-#include "gui/window/MainWindow.h"
 
 namespace veltrax::gui {
 
@@ -26,7 +25,7 @@ std::filesystem::path PathOf(const QString& chosen) { return std::filesystem::pa
 void MacroPage::OpenLibraryMenu(const QPoint& global, bool fromKeyboard) {
   CloseContextPanels();
   if (editor_.Recorder().Recording() || editor_.InsertPanelOpen()) return;
-  const MacroLibrary& library = window_.MacroStore().Library();
+  const MacroLibrary& library = library_.Library();
   const bool selected = view_->Library()->SelectedLine() >= 0;
   QList<MenuPanelView::Row> rows = view_->LibraryMenu()->Rows();
   auto enable = [&rows](LibraryEntry entry, bool enabled) { rows[static_cast<int>(entry)].enabled = enabled; };
@@ -54,7 +53,7 @@ void MacroPage::LibraryMenuChosen(LibraryEntry entry) {
 
 void MacroPage::Btn_NewClick() {
   CloseContextPanels();
-  if (!window_.MacroStore().Library().CanAddNew() || editor_.Recorder().Recording()) return;
+  if (!library_.Library().CanAddNew() || editor_.Recorder().Recording()) return;
   pendingName_ = PendingName::NewMacro;
   OpenDialog(MacroInputKind::Name, [this](MacroInputDialog&, const QString& name) { ApplyMacroName(name); });
 }
@@ -73,11 +72,11 @@ void MacroPage::ApplyMacroName(const QString& name) {
   if (editor_.Recorder().Recording()) return;
   const PendingName operation = pendingName_;
   const LibraryOutcome outcome =
-      window_.MacroStore().ApplyMacroName(operation, renamedLine_, name.toStdString(), window_.Texts());
+      library_.ApplyMacroName(operation, renamedLine_, name.toStdString(), context_.look.texts);
   pendingName_ = PendingName::NewMacro;
   if (outcome.changed && operation == PendingName::Rename) {
     ShowLibrary(editor_.Line());
-    if (!outcome.message.empty()) window_.ShowMessageText(FromUtf8Text(outcome.message));
+    if (!outcome.message.empty()) context_.ShowMessageText(FromUtf8Text(outcome.message));
     return;
   }
   ShowLibraryOutcome(outcome, true);
@@ -91,7 +90,7 @@ void MacroPage::ShowLibraryOutcome(const LibraryOutcome& outcome, bool showMacro
     ShowLibrary(showMacro ? outcome.line : -1);
     ShowMacro();
   }
-  if (!outcome.message.empty()) window_.ShowMessageText(FromUtf8Text(outcome.message));
+  if (!outcome.message.empty()) context_.ShowMessageText(FromUtf8Text(outcome.message));
 }
 
 void MacroPage::Btn_DelPCMacroClick() {
@@ -99,15 +98,15 @@ void MacroPage::Btn_DelPCMacroClick() {
   const int line = view_->Library()->SelectedLine();
   if (line < 0 || editor_.Recorder().Recording()) return;
   editor_.ClearRows();
-  ShowLibraryOutcome(window_.MacroStore().Delete(line, window_.Texts()), true);
+  ShowLibraryOutcome(library_.Delete(line, context_.look.texts), true);
 }
 
 std::optional<std::vector<uint8_t>> MacroPage::ReadChosenFile() {
-  const std::optional<QString> chosen = window_.Dialogs().PickOpenFile(kLoadFilter);
+  const std::optional<QString> chosen = context_.dialogs.User().PickOpenFile(kLoadFilter);
   if (!chosen) return std::nullopt;
   auto bytes = ReadWholeFile(PathOf(*chosen));
   if (!bytes) {
-    window_.ShowMessageText(FromUtf8Text(bytes.error().context));
+    context_.ShowMessageText(FromUtf8Text(bytes.error().context));
     return std::nullopt;
   }
   return std::move(bytes).value();
@@ -115,10 +114,10 @@ std::optional<std::vector<uint8_t>> MacroPage::ReadChosenFile() {
 
 void MacroPage::Btn_ImportOneClick() {
   CloseContextPanels();
-  if (window_.MacroStore().Library().Count() >= kLibraryRecords - 1 || editor_.Recorder().Recording()) return;
+  if (library_.Library().Count() >= kLibraryRecords - 1 || editor_.Recorder().Recording()) return;
   const auto bytes = ReadChosenFile();
   if (!bytes) return;
-  ShowLibraryOutcome(window_.MacroStore().ImportOne(*bytes, window_.Texts()), true);
+  ShowLibraryOutcome(library_.ImportOne(*bytes, context_.look.texts), true);
 }
 
 void MacroPage::Btn_ImportClick() {
@@ -126,25 +125,25 @@ void MacroPage::Btn_ImportClick() {
   if (editor_.Recorder().Recording()) return;
   const auto bytes = ReadChosenFile();
   if (!bytes) return;
-  ShowLibraryOutcome(window_.MacroStore().ImportAll(*bytes), false);
+  ShowLibraryOutcome(library_.ImportAll(*bytes), false);
 }
 
 void MacroPage::Btn_ExportOneClick() {
   CloseContextPanels();
   const int line = view_->Library()->SelectedLine();
   if (line < 0) return;
-  const std::optional<QString> chosen = window_.Dialogs().PickSaveFile(kSaveFilter);
+  const std::optional<QString> chosen = context_.dialogs.User().PickSaveFile(kSaveFilter);
   if (!chosen) return;
-  auto written = window_.MacroStore().ExportOne(line, PathOf(*chosen));
-  if (!written) window_.ShowMessageText(FromUtf8Text(written.error().context));
+  auto written = library_.ExportOne(line, PathOf(*chosen));
+  if (!written) context_.ShowMessageText(FromUtf8Text(written.error().context));
 }
 
 void MacroPage::Btn_ExportClick() {
   CloseContextPanels();
-  const std::optional<QString> chosen = window_.Dialogs().PickSaveFile(kSaveFilter);
+  const std::optional<QString> chosen = context_.dialogs.User().PickSaveFile(kSaveFilter);
   if (!chosen) return;
-  auto written = window_.MacroStore().ExportAll(PathOf(*chosen));
-  if (!written) window_.ShowMessageText(FromUtf8Text(written.error().context));
+  auto written = library_.ExportAll(PathOf(*chosen));
+  if (!written) context_.ShowMessageText(FromUtf8Text(written.error().context));
 }
 
 }  // namespace veltrax::gui

@@ -10,11 +10,10 @@
 #include "gui/macro/MacroListView.h"
 #include "gui/macro/MacroPage.h"
 #include "gui/macro/MacroPageView.h"
+#include "gui/skin/ButtonCaptions.h"
 #include "gui/skin/LayoutLook.h"
 #include "gui/skin/SkinButton.h"
 #include "gui/skin/SkinnedPage.h"
-#include "gui/window/MainWindow.h"
-#include "gui/window/WindowChrome.h"
 
 namespace veltrax::gui {
 
@@ -77,13 +76,13 @@ void MacroPage::Btn_StartClick() {
     if (!recorder.Inserting()) FinishWholeRecording();
     return;
   }
-  window_.HideAllMenu();
+  emit HideMenusRequested();
   if (editor_.InsertPanelOpen() || !editor_.StartRecording()) return;
   StartCapture();
-  window_.Chrome().SetButtonCaption(view_->StartButton(), window_.Text("Str401"));
+  captions_.SetButtonCaption(view_->StartButton(), context_.Text("Str401"));
   view_->ShowButtonPicture(view_->StartButton(), 4);
   // Keys typed now are for the recording, not for a control of the page.
-  window_.PageWidget(4)->setFocus(Qt::OtherFocusReason);
+  page_.setFocus(Qt::OtherFocusReason);
   ShowRows();
 }
 
@@ -91,7 +90,7 @@ void MacroPage::Btn_StartClick() {
 void MacroPage::FinishWholeRecording() {
   StopCapture();
   const EditorOutcome outcome = editor_.StopRecording();
-  window_.Chrome().SetButtonCaption(view_->StartButton(), window_.Text("Str400"));
+  captions_.SetButtonCaption(view_->StartButton(), context_.Text("Str400"));
   view_->ShowButtonPicture(view_->StartButton(), view_->StartButton()->underMouse() ? 2 : 1);
   ShowRows();
   ShowOutcome(outcome);
@@ -118,7 +117,7 @@ void MacroPage::FinishInsertRecording() {
 
 void MacroPage::ShowInsertRecording(bool recording) {
   view_->Insert()->ShowRecording(recording);
-  window_.Chrome().SetButtonCaption(view_->Insert()->StartButton(), window_.Text(recording ? "Str401" : "Str400"));
+  captions_.SetButtonCaption(view_->Insert()->StartButton(), context_.Text(recording ? "Str401" : "Str400"));
 }
 
 void MacroPage::EndRecording() {
@@ -164,7 +163,7 @@ void MacroPage::KeyboardHook1Receive(int virtualKey, bool down) {
 void MacroPage::ShowRecordingEnded(bool whole, const EditorOutcome& outcome) {
   StopCapture();
   if (whole) {
-    window_.Chrome().SetButtonCaption(view_->StartButton(), window_.Text("Str400"));
+    captions_.SetButtonCaption(view_->StartButton(), context_.Text("Str400"));
     view_->ShowButtonPicture(view_->StartButton(), 1);
   } else {
     ShowInsertRecording(false);

@@ -4,7 +4,6 @@
 
 #include "gui/settings/DpiRows.h"
 #include "gui/settings/PointerPanel.h"
-#include "gui/window/MainWindow.h"
 #include "resources/PictureStore.h"
 #include "settings/EditRules.h"
 
@@ -18,24 +17,25 @@ std::string Std(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-AdvancedPage::AdvancedPage(MainWindow& window, QWidget* page, Skin& skin, std::unique_ptr<PointerStore> pointerStore)
+AdvancedPage::AdvancedPage(const PageContext& context, EditedImage image, QWidget* page,
+                           std::unique_ptr<PointerStore> pointerStore)
     : QObject(page),
-      window_(window),
-      dpi_(new DpiRows(window, page, skin)),
-      pointer_(new PointerPanel(window, page, skin, std::move(pointerStore))),
+      image_(std::move(image)),
+      dpi_(new DpiRows(context, image_, page)),
+      pointer_(new PointerPanel(context, page, std::move(pointerStore))),
       shots_(AddEdit(page, QStringLiteral("Edt_Repeat1"))),
       interval_(AddEdit(page, QStringLiteral("Edt_DelayTime1"))) {
   connect(shots_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    ShotsTyped(window_.State().controls, fireKey_, Std(text));
-    window_.ControlsEdited(this);
+    ShotsTyped(image_().controls, fireKey_, Std(text));
+    emit ControlsEdited();
   });
   connect(shots_, &QLineEdit::editingFinished, this, [this] {
-    ShotsLeft(window_.State().controls, fireKey_);
-    window_.ControlsEdited(this);
+    ShotsLeft(image_().controls, fireKey_);
+    emit ControlsEdited();
   });
   connect(interval_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    IntervalTyped(window_.State().controls, fireKey_, Std(text));
-    window_.ControlsEdited(this);
+    IntervalTyped(image_().controls, fireKey_, Std(text));
+    emit ControlsEdited();
   });
 }
 
@@ -68,7 +68,7 @@ void AdvancedPage::ApplyLanguage(const SettingsPageLook& look) {
 }
 
 void AdvancedPage::ShowImage() {
-  ShowFireKeyEdits(window_.State().controls, fireKey_);
+  ShowFireKeyEdits(image_().controls, fireKey_);
   Refresh();
 }
 

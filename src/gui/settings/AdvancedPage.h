@@ -9,21 +9,21 @@
 #include <memory>
 
 #include "gui/settings/SettingsPageLook.h"
+#include "gui/skin/PageContext.h"
 #include "settings/KeyModeOptions.h"
 #include "settings/PointerStore.h"
 
 namespace veltrax::gui {
 
 class DpiRows;
-class MainWindow;
 class PointerPanel;
-class Skin;
 
 class AdvancedPage : public QObject {
   Q_OBJECT
 
  public:
-  AdvancedPage(MainWindow& window, QWidget* page, Skin& skin, std::unique_ptr<PointerStore> pointerStore);
+  AdvancedPage(const PageContext& context, EditedImage image, QWidget* page,
+               std::unique_ptr<PointerStore> pointerStore);
 
   // Places and styles the controls; Refresh draws them.
   void ApplyLanguage(const SettingsPageLook& look);
@@ -35,11 +35,15 @@ class AdvancedPage : public QObject {
   DpiRows& Dpi() { return *dpi_; }
   PointerPanel& Pointer() { return *pointer_; }
 
+ signals:
+  // The user changed the engineer controls here: every page shows them.
+  void ControlsEdited();
+
  private:
   QLineEdit* AddEdit(QWidget* page, const QString& name);
   void RefreshFireKeyEdits();
 
-  MainWindow& window_;
+  EditedImage image_;
   DpiRows* dpi_;
   PointerPanel* pointer_;
   QLineEdit* shots_;

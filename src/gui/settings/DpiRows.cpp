@@ -6,7 +6,6 @@
 #include "gui/settings/SettingsTexts.h"
 #include "gui/skin/ClickArea.h"
 #include "gui/skin/Skin.h"
-#include "gui/window/MainWindow.h"
 #include "image/FieldTables.h"
 #include "resources/PictureStore.h"
 #include "settings/DpiLevels.h"
@@ -32,14 +31,15 @@ void Move(QWidget* widget, const Placement& place, bool shown = true) {
 
 }  // namespace
 
-DpiRows::DpiRows(MainWindow& window, QWidget* page, Skin& skin) : QObject(page), window_(window), skin_(skin) {
+DpiRows::DpiRows(const PageContext& context, EditedImage image, QWidget* page)
+    : QObject(page), context_(context), image_(std::move(image)), window_(*page->window()), skin_(context.skin) {
   Build(page);
 }
 
-EngineerControls& DpiRows::Controls() { return window_.State().controls; }
+EngineerControls& DpiRows::Controls() { return image_().controls; }
 
 // Every page shows the change, this one included.
-void DpiRows::Edited() { window_.ControlsEdited(this); }
+void DpiRows::Edited() { emit ControlsEdited(); }
 
 void DpiRows::Build(QWidget* page) {
   count_ = new QComboBox(page);
@@ -77,9 +77,9 @@ void DpiRows::Build(QWidget* page) {
   aimBar_ = new SegmentBarView(QStringLiteral("Bar_AIMKey"), QStringLiteral("Img_AIMKey_%1"), QString(), kDpiSegments,
                                page);
   connect(aimBar_, &SegmentBarView::SegmentClicked, this, [this](int k) {
-    const AimChoice choice = ChooseAimDpi(Controls(), window_.State().dataBuf, k - 1);
+    const AimChoice choice = ChooseAimDpi(Controls(), image_().dataBuf, k - 1);
     Edited();
-    if (choice == AimChoice::NoAimKey) window_.ShowMessageText(QString::fromUtf8(kNoAimKeyMessage.data(),
+    if (choice == AimChoice::NoAimKey) context_.ShowMessageText(QString::fromUtf8(kNoAimKeyMessage.data(),
                                                                                  kNoAimKeyMessage.size()));
   });
   hint_ = new QLabel(page);
@@ -114,7 +114,7 @@ void DpiRows::ApplyLanguage(const SettingsPageLook& look) {
   }
   aimLabel_->setFont(font);
   aimLabel_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(selected_.name()));
-  aimLabel_->setText(window_.Text("Str222"));
+  aimLabel_->setText(context_.Text("Str222"));
   aimLabel_->adjustSize();
   aimValue_->setFont(font);
   aimValue_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(selected_.name()));
@@ -162,7 +162,7 @@ void DpiRows::Place(const SettingsPageLook& look) {
 }
 
 QString DpiRows::ValueText(int index) const {
-  return index >= 0 && index <= 10 ? window_.Text(DpiTextId(index).c_str()) : QString();
+  return index >= 0 && index <= 10 ? context_.Text(DpiTextId(index).c_str()) : QString();
 }
 
 void DpiRows::Refresh() {
@@ -207,7 +207,7 @@ void DpiRows::ColorClicked(int level) {
     case ColorDialog::System: break;
   }
   const std::optional<RgbColor> now = LevelSwatch(Controls(), level);
-  const std::optional<QColor> chosen = window_.Dialogs().PickColor(now ? ToQColor(*now) : QColor(Qt::white));
+  const std::optional<QColor> chosen = context_.dialogs.User().PickColor(now ? ToQColor(*now) : QColor(Qt::white));
   if (!chosen) return;
   ChooseLevelRgb(Controls(), level,
                  {static_cast<uint8_t>(chosen->red()), static_cast<uint8_t>(chosen->green()),
@@ -219,7 +219,7 @@ void DpiRows::OpenColorChoice(int level) {
   if (colorDialog_) colorDialog_->close();
   colorDialog_ = new ColorChoiceDialog(
       &window_, level, skin_, layout_,
-      {window_.Text("Str522"), window_.Text("Str511"), window_.Text("Str512"), fontName_});
+      {context_.Text("Str522"), context_.Text("Str511"), context_.Text("Str512"), fontName_});
   connect(colorDialog_, &ColorChoiceDialog::Confirmed, this, [this](const ColorChoice& choice) {
     choice.Confirm(Controls());
     Edited();

@@ -14,21 +14,20 @@
 
 #include "gui/settings/ColorChoiceDialog.h"
 #include "gui/settings/SettingsPageLook.h"
+#include "gui/skin/PageContext.h"
 #include "image/EngineerControls.h"
 #include "resources/LayoutTable.h"
 
 namespace veltrax::gui {
 
 class ClickArea;
-class MainWindow;
 class SegmentBarView;
-class Skin;
 
 class DpiRows : public QObject {
   Q_OBJECT
 
  public:
-  DpiRows(MainWindow& window, QWidget* page, Skin& skin);
+  DpiRows(const PageContext& context, EditedImage image, QWidget* page);
 
   // Places and styles the rows; Refresh draws them.
   void ApplyLanguage(const SettingsPageLook& look);
@@ -37,6 +36,10 @@ class DpiRows : public QObject {
 
   // The open colour choice dialog, if any.
   ColorChoiceDialog* ColorDialog() const { return colorDialog_; }
+
+ signals:
+  // The user changed the engineer controls here: every page shows them.
+  void ControlsEdited();
 
  private:
   struct Row {
@@ -59,7 +62,10 @@ class DpiRows : public QObject {
   // After a user's change: every page shows it.
   void Edited();
 
-  MainWindow& window_;
+  PageContext context_;
+  EditedImage image_;
+  // The window the colour choice dialog stands over.
+  QWidget& window_;
   Skin& skin_;
   std::array<Row, kDpiLevels> rows_;
   QLabel* aimLabel_ = nullptr;

@@ -5,7 +5,6 @@
 #include "gui/settings/SettingsTexts.h"
 #include "gui/skin/ClickArea.h"
 #include "gui/skin/Skin.h"
-#include "gui/window/MainWindow.h"
 #include "resources/GlobalOptions.h"
 #include "resources/PictureStore.h"
 #include "settings/KeyModeOptions.h"
@@ -34,14 +33,15 @@ QColor ToQColor(const RgbColor& c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-LightPage::LightPage(MainWindow& window, QWidget* page, Skin& skin) : QObject(page), window_(window), skin_(skin) {
+LightPage::LightPage(const PageContext& context, EditedImage image, QWidget* page)
+    : QObject(page), context_(context), image_(std::move(image)), skin_(context.skin) {
   Build(page);
 }
 
-EngineerControls& LightPage::Controls() const { return window_.State().controls; }
+EngineerControls& LightPage::Controls() const { return image_().controls; }
 
 // Every page shows the change, this one included.
-void LightPage::Edited() { window_.ControlsEdited(this); }
+void LightPage::Edited() { emit ControlsEdited(); }
 
 LightPage::Side LightPage::AddSide(QWidget* page, const QString& name, const std::string& key) {
   Side side;
@@ -238,7 +238,7 @@ void LightPage::Refresh() {
 
 void LightPage::PickKeyModeColor(int mode) {
   const std::optional<RgbColor> now = KeyModeSwatch(Controls(), mode);
-  const std::optional<QColor> chosen = window_.Dialogs().PickColor(now ? ToQColor(*now) : QColor(Qt::white));
+  const std::optional<QColor> chosen = context_.dialogs.User().PickColor(now ? ToQColor(*now) : QColor(Qt::white));
   if (!chosen) return;
   ChooseKeyModeColor(Controls(), mode,
                      {static_cast<uint8_t>(chosen->red()), static_cast<uint8_t>(chosen->green()),

@@ -14,20 +14,19 @@
 #include <vector>
 
 #include "gui/settings/SettingsPageLook.h"
+#include "gui/skin/PageContext.h"
 #include "settings/Lighting.h"
 
 namespace veltrax::gui {
 
 class ClickArea;
-class MainWindow;
 class SegmentBarView;
-class Skin;
 
 class LightPage : public QObject {
   Q_OBJECT
 
  public:
-  LightPage(MainWindow& window, QWidget* page, Skin& skin);
+  LightPage(const PageContext& context, EditedImage image, QWidget* page);
 
   // Places and styles the controls; Refresh draws them.
   void ApplyLanguage(const SettingsPageLook& look);
@@ -37,6 +36,10 @@ class LightPage : public QObject {
   void Refresh();
 
   const LightBars& Bars() const { return bars_; }
+
+ signals:
+  // The user changed the engineer controls here: every page shows them.
+  void ControlsEdited();
 
  private:
   // One side of a pair: its picture, its click area, the layout key.
@@ -65,7 +68,8 @@ class LightPage : public QObject {
   // After a user's change: every page shows it.
   void Edited();
 
-  MainWindow& window_;
+  PageContext context_;
+  EditedImage image_;
   Skin& skin_;
   std::vector<Pair> pairs_;
   std::array<Side, kLedModes> modes_{};

@@ -4,7 +4,6 @@
 #include "gui/settings/SettingsTexts.h"
 #include "gui/skin/ClickArea.h"
 #include "gui/skin/Skin.h"
-#include "gui/window/MainWindow.h"
 #include "resources/PictureStore.h"
 
 namespace veltrax::gui {
@@ -18,8 +17,8 @@ constexpr QRect kHintOverSpeedBar(90, -64, 216, 40);
 
 }  // namespace
 
-PointerPanel::PointerPanel(MainWindow& window, QWidget* page, Skin& skin, std::unique_ptr<PointerStore> store)
-    : QObject(page), window_(window), skin_(skin), store_(std::move(store)) {
+PointerPanel::PointerPanel(const PageContext& context, QWidget* page, std::unique_ptr<PointerStore> store)
+    : QObject(page), context_(context), skin_(context.skin), store_(std::move(store)) {
   Build(page);
 }
 
@@ -115,7 +114,7 @@ void PointerPanel::ToggleOneScreen() { Report(settings_.ToggleOneScreen(*store_)
 
 void PointerPanel::Report(const Status& applied) {
   Redraw();
-  if (!applied) window_.ShowMessageText(QString::fromStdString(applied.error().context));
+  if (!applied) context_.ShowMessageText(QString::fromStdString(applied.error().context));
 }
 
 void PointerPanel::Redraw() {

@@ -11,21 +11,20 @@
 #include <memory>
 
 #include "gui/settings/SettingsPageLook.h"
+#include "gui/skin/PageContext.h"
 #include "settings/PointerSettings.h"
 #include "settings/PointerStore.h"
 
 namespace veltrax::gui {
 
 class ClickArea;
-class MainWindow;
 class SegmentBarView;
-class Skin;
 
 class PointerPanel : public QObject {
   Q_OBJECT
 
  public:
-  PointerPanel(MainWindow& window, QWidget* page, Skin& skin, std::unique_ptr<PointerStore> store);
+  PointerPanel(const PageContext& context, QWidget* page, std::unique_ptr<PointerStore> store);
 
   void ApplyLanguage(const SettingsPageLook& look);
   // Reads the settings from the store and shows them.
@@ -44,7 +43,7 @@ class PointerPanel : public QObject {
   void ToggleAcceleration();
   void ToggleOneScreen();
 
-  MainWindow& window_;
+  PageContext context_;
   Skin& skin_;
   std::unique_ptr<PointerStore> store_;
   PointerSettings settings_;

@@ -64,11 +64,13 @@ void MainWindow::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(simulated_ ? QStringLiteral("%1 (simulated mouse)").arg(QLatin1String(kCaption))
                             : QString::fromLatin1(kCaption));
-  dialogs_ = std::make_unique<WidgetDialogs>(this, [this](const QString& name) { return skin_.Picture(name); });
-  flowSide_ = std::make_unique<WindowFlowSide>(*this);
+  dialogs_.Set(std::make_unique<WidgetDialogs>(this, [this](const QString& name) { return skin_.Picture(name); }));
+  flowSide_ = std::make_unique<WindowFlowSide>(dialogs_);
   runner_ = std::make_unique<FlowRunner>(link_, sleeper_);
   blocker_ = new InputBlocker(this);
   blocker_->Lock(this);
+  if (auto options = LoadGlobalOptions()) options_ = options.value();
+  OpenMacroLibrary();
   BuildPages();
 
   LoadBasePicture();
@@ -79,22 +81,20 @@ void MainWindow::FormCreate() {
   setAttribute(Qt::WA_TranslucentBackground, false);
   UpdateShape();
 
-  programFolder_ = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   ShowContainer(1);
 
   chrome_->ShowStartPictures(1);
-  if (auto options = LoadGlobalOptions()) options_ = options.value();
-  chrome_->PlaceWebButton(options_, baseSize_);
+  chrome_->PlaceWebButton(options_, look_.baseSize);
   chrome_->SetRollingEnabled(options_.RollingCaptions());
-  OpenMacroLibrary();
-  macroPage_ = new MacroPage(*this);
+  macroPage_ = new MacroPage(Context(), *macroStore_, *chrome_, *pages_[3]);
+  connect(macroPage_, &MacroPage::HideMenusRequested, this, &MainWindow::HideAllMenu);
 
   engineer_->SetCaptions(EngineerCaptionColumnForLocale(QLocale::system().name().toStdString()));
 
-  currentLanguage_ = 1;
+  look_.language = 1;
   ApplyLanguage();
 
-  flows_ = std::make_unique<ImageFlows>(*runner_, *flowSide_, *flowSide_, texts_);
+  flows_ = std::make_unique<ImageFlows>(*runner_, *flowSide_, *flowSide_, look_.texts);
   flows_->SetReserveIds(options_.revManuId, options_.revProId);
   engineer_->ApplyAccess();
   ShowApplicationTitle();
@@ -103,7 +103,7 @@ void MainWindow::FormCreate() {
   flows_->RefreshErrorAP();
   advanced_->Pointer().RefreshPointerSettings();
 
-  LanguageButtonClick(currentLanguage_);
+  LanguageButtonClick(look_.language);
 
   devTimer_.setObjectName(QStringLiteral("DevTimer"));
   devTimer_.setInterval(ConnectionWatch::kIntervalMs);
@@ -129,10 +129,10 @@ void MainWindow::OpenMacroLibrary() {
 
 void MainWindow::BuildPages() {
   for (int n = 1; n <= 4; ++n) pages_[n - 1] = new SkinnedPage(n, this);
-  advanced_ = new AdvancedPage(*this, pages_[1], skin_,
+  advanced_ = new AdvancedPage(Context(), EditedState(), pages_[1],
                                OpenPointerStore(DefaultConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))));
-  light_ = new LightPage(*this, pages_[2], skin_);
-  engineer_ = new EngineerPage(*this);
+  light_ = new LightPage(Context(), EditedState(), pages_[2]);
+  engineer_ = new EngineerPage(Context(), EditedState(), *runner_, this);
   chrome_ = new WindowChrome(pages_, skin_, this);
   chrome_->SetDeviceConnected([this] { return deviceOpen_; });
   dragger_ = new WindowDragger(this);
@@ -143,7 +143,7 @@ void MainWindow::BuildPages() {
   }
   dragger_->Watch(engineer_->Banner());
   dragger_->Watch(engineer_->Parameters());
-  keyEditor_ = new KeyPageEditor(*this);
+  keyEditor_ = new KeyPageEditor(Context(), EditedState(), *macroStore_, *chrome_, navigation_, *pages_[0], *engineer_);
   for (SkinnedPage* page : pages_) page->KeepOverlayOnTop();
   ConnectChrome();
 }
@@ -170,23 +170,37 @@ void MainWindow::ConnectChrome() {
   connect(engineer_, &EngineerPage::CloseClicked, this, &MainWindow::Btn_Exit_0Click);
   connect(engineer_, &EngineerPage::PageClicked, this, &MainWindow::PageButtonClick);
   connect(engineer_, &EngineerPage::KeyClicked, keyEditor_, &KeyPageEditor::EngineerKeyClick);
-  connect(this, &MainWindow::ControlsChanged, this, [this](QObject* by) {
-    // A page's own edits keep what is being typed into it; the other pages
-    // take the controls anew, as after an image.
-    if (by == advanced_ || by == &advanced_->Dpi()) {
-      advanced_->Refresh();
-    } else {
-      advanced_->ShowImage();
-    }
-    if (by == light_) {
-      light_->Refresh();
-    } else {
-      light_->ShowImage();
-    }
-    engineer_->Refresh();
-    RefreshKeyLabels();
-    keyEditor_->ShowOptionLines();
-  });
+  connect(engineer_, &EngineerPage::HideMenusRequested, this, &MainWindow::HideAllMenu);
+  const auto shows = [this](QObject* by) { return [this, by] { ShowEditedControls(by); }; };
+  connect(advanced_, &AdvancedPage::ControlsEdited, this, shows(advanced_));
+  connect(&advanced_->Dpi(), &DpiRows::ControlsEdited, this, shows(&advanced_->Dpi()));
+  connect(light_, &LightPage::ControlsEdited, this, shows(light_));
+  connect(engineer_, &EngineerPage::ControlsEdited, this, shows(engineer_));
+  connect(keyEditor_, &KeyPageEditor::ControlsEdited, this, shows(keyEditor_));
+}
+
+PageContext MainWindow::Context() { return PageContext{look_, skin_, dialogs_}; }
+
+EditedImage MainWindow::EditedState() {
+  return [this]() -> ImageState& { return flows_->State(); };
+}
+
+void MainWindow::ShowEditedControls(QObject* by) {
+  // A page's own edits keep what is being typed into it; the other pages
+  // take the controls anew, as after an image.
+  if (by == advanced_ || by == &advanced_->Dpi()) {
+    advanced_->Refresh();
+  } else {
+    advanced_->ShowImage();
+  }
+  if (by == light_) {
+    light_->Refresh();
+  } else {
+    light_->ShowImage();
+  }
+  engineer_->Refresh();
+  RefreshKeyLabels();
+  keyEditor_->ShowOptionLines();
 }
 
 void MainWindow::ShowEngineerButtons() {
@@ -200,20 +214,18 @@ void MainWindow::SetLoadingWindow(LoadingWindow* loading) {
   loading_->PlaceBelowCentreOf(geometry());
 }
 
-void MainWindow::SetDialogs(std::unique_ptr<UserDialogs> dialogs) { dialogs_ = std::move(dialogs); }
-
-QString MainWindow::Text(const char* id) const { return FromUtf8(texts_.Text(id)); }
+void MainWindow::SetDialogs(std::unique_ptr<UserDialogs> dialogs) { dialogs_.Set(std::move(dialogs)); }
 
 QString MainWindow::LanguagePicture(const char* suffix) const {
-  return QString::fromStdString(LanguagePictureName(currentLanguage_, suffix));
+  return QString::fromStdString(LanguagePictureName(look_.language, suffix));
 }
 
 void MainWindow::LoadBasePicture() {
   const QString name = QStringLiteral("L1_BackGround");
   pages_[0]->SetBackground(name, skin_.Picture(name));
-  baseSize_ = pages_[0]->size();
-  if (baseSize_.isEmpty()) baseSize_ = QSize(1030, 662);
-  for (SkinnedPage* page : pages_) page->Overlay()->setGeometry(QRect(QPoint(0, 0), baseSize_));
+  look_.baseSize = pages_[0]->size();
+  if (look_.baseSize.isEmpty()) look_.baseSize = QSize(1030, 662);
+  for (SkinnedPage* page : pages_) page->Overlay()->setGeometry(QRect(QPoint(0, 0), look_.baseSize));
 }
 
 void MainWindow::CentreOnScreen() {
@@ -237,14 +249,14 @@ void MainWindow::UpdateShape() {
 }
 
 void MainWindow::SetBaseWindowSize() {
-  setFixedSize(baseSize_);
-  for (SkinnedPage* page : pages_) page->resize(baseSize_);
+  setFixedSize(look_.baseSize);
+  for (SkinnedPage* page : pages_) page->resize(look_.baseSize);
   engineer_->resize(EngineerPage::kWidth, EngineerPage::kHeight);
 }
 
 void MainWindow::SetEngineerWindowSize() {
   setFixedSize(EngineerPage::kWidth, EngineerPage::kHeight);
-  for (SkinnedPage* page : pages_) page->resize(baseSize_);
+  for (SkinnedPage* page : pages_) page->resize(look_.baseSize);
   engineer_->resize(EngineerPage::kWidth, EngineerPage::kHeight);
 }
 
@@ -291,7 +303,7 @@ void MainWindow::ResetNavigationLook() {
 void MainWindow::PageButtonClick(Page page) {
   if (FlowRunning()) return;
   switch (navigation_.Request(page, deviceOpen_, flows_->State().noDevice)) {
-    case NavigationOutcome::FindingDevice: dialogs_->ShowPlainMessage(Text("Str020")); return;
+    case NavigationOutcome::FindingDevice: dialogs_.User().ShowPlainMessage(Text("Str020")); return;
     case NavigationOutcome::Ignored: return;
     case NavigationOutcome::Switched: break;
   }
@@ -329,7 +341,7 @@ void MainWindow::RefreshVisiblePage() {
 void MainWindow::LanguageButtonClick(int language) {
   if (FlowRunning() || language < 1 || language > 3) return;
   chrome_->SelectLanguage(language);
-  currentLanguage_ = language;
+  look_.language = language;
   ApplyLanguage();
   ShowApplicationTitle();
   RefreshVisiblePage();
@@ -355,11 +367,11 @@ void MainWindow::ApplyLanguage() {
   const QString background = LanguagePicture("BackGround");
   for (SkinnedPage* page : pages_) page->SetBackground(background, skin_.Picture(background));
   UpdateShape();
-  if (auto layout = LoadLayout(currentLanguage_)) layout_ = std::move(layout).value();
-  chrome_->ApplyLayout(layout_, baseSize_);
+  if (auto layout = LoadLayout(look_.language)) look_.layout = std::move(layout).value();
+  chrome_->ApplyLayout(look_.layout, look_.baseSize);
   for (int k = 1; k <= 4; ++k) {
     const std::string key = "P" + std::to_string(k);
-    pages_[k - 1]->Content()->move(layout_.IntOr(key + "_X", 0), layout_.IntOr(key + "_Y", 0));
+    pages_[k - 1]->Content()->move(look_.layout.IntOr(key + "_X", 0), look_.layout.IntOr(key + "_Y", 0));
   }
   // The other pages take their content picture when they are chosen.
   ShowPageContent(navigation_.CurrentPage());
@@ -370,8 +382,8 @@ void MainWindow::ApplyLanguage() {
 }
 
 void MainWindow::ApplySettingsPagesLanguage() {
-  const SettingsPageLook look{layout_, baseSize_, options_.SliderBars() ? BarLook::Slider : BarLook::Progress,
-                              options_.numOrder, currentLanguage_, fontName_};
+  const SettingsPageLook look{look_.layout, look_.baseSize, options_.SliderBars() ? BarLook::Slider : BarLook::Progress,
+                              options_.numOrder, look_.language, look_.fontName};
   advanced_->ApplyLanguage(look);
   light_->ApplyLanguage(look);
   // At creation the first image is shown later, with the flows.
@@ -387,21 +399,21 @@ void MainWindow::ShowSettingsImage() {
 }
 
 void MainWindow::ApplyLanguageTexts() {
-  LanguageTable next = LoadLanguageTable(currentLanguage_);
-  fontName_ = FromUtf8(next.Text("FontName"));
-  chrome_->SetFontFamily(fontName_);
+  LanguageTable next = LoadLanguageTable(look_.language);
+  look_.fontName = FromUtf8(next.Text("FontName"));
+  chrome_->SetFontFamily(look_.fontName);
   applicationTitle_ = FromUtf8(next.Text("Title"));
   for (const FurnitureItem& item : FurnitureItems()) {
     if (item.captionId) chrome_->SetCaption(QString::fromLatin1(item.base), FromUtf8(next.Text(item.captionId)));
   }
   chrome_->SetCaption(QStringLiteral("Engineer"), QStringLiteral("Engineer"));
   RetranslateKeyLabels(next);
-  texts_ = std::move(next);
-  keyEditor_->ApplyLanguage(layout_, fontName_, texts_);
+  look_.texts = std::move(next);
+  keyEditor_->ApplyLanguage(look_.layout, look_.fontName, look_.texts);
   // The key buttons of the engineer page name their functions in the
   // language; its captions stay in the caption table's column.
   if (flows_) engineer_->Refresh();
-  if (macroPage_) macroPage_->ApplyLanguage(layout_, fontName_, texts_);
+  if (macroPage_) macroPage_->ApplyLanguage(look_.layout, look_.fontName, look_.texts);
 }
 
 void MainWindow::RetranslateKeyLabels(const LanguageTable& next) {
@@ -422,11 +434,11 @@ void MainWindow::RefreshKeyLabels() {
   for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
     const auto bytes = dataBuf.ButtonCode(profile, n);
     const KeyFunctionCode code{bytes[0], bytes[1], bytes[2]};
-    chrome_->SetButtonCaption(pages_[0]->KeyLabel(n), FromUtf8(KeyFunctionName(code, texts_, macroNames)));
+    chrome_->SetButtonCaption(pages_[0]->KeyLabel(n), FromUtf8(KeyFunctionName(code, look_.texts, macroNames)));
   }
 }
 
-void MainWindow::ShowMessageText(const QString& text) { dialogs_->ShowMessage(text, fontName_); }
+void MainWindow::ShowMessageText(const QString& text) { dialogs_.ShowMessageText(text); }
 
 void MainWindow::Btn_Exit_0Click() {
   if (FlowRunning()) return;

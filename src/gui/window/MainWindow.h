@@ -9,13 +9,12 @@
 #include <memory>
 
 #include "device/ConnectionWatch.h"
+#include "gui/skin/PageContext.h"
 #include "gui/skin/Skin.h"
 #include "gui/window/Navigation.h"
 #include "image/ImageFlows.h"
 #include "macro/MacroLibraryStore.h"
 #include "resources/GlobalOptions.h"
-#include "resources/LanguageTable.h"
-#include "resources/LayoutTable.h"
 #include "resources/PictureStore.h"
 
 namespace veltrax {
@@ -52,87 +51,54 @@ class MainWindow : public QWidget {
 
   // The loading window is created after the main window.
   void SetLoadingWindow(LoadingWindow* loading);
-  LoadingWindow* Loading() const { return loading_; }
+  // The dialogs the window and its pages open (tests answer instead).
   void SetDialogs(std::unique_ptr<UserDialogs> dialogs);
-  UserDialogs& Dialogs() { return *dialogs_; }
+  // veltrax --engineer: the Engineer page buttons, hidden in the shipped
+  // skin, are shown at 10, 10 for production lines and service.
+  void ShowEngineerButtons();
 
-  Page CurrentPage() const { return navigation_.CurrentPage(); }
-  int CurrentLanguage() const { return currentLanguage_; }
-  const QString& ApplicationTitle() const { return applicationTitle_; }
-  QSize BaseSize() const { return baseSize_; }
-  bool PagesLocked() const;
-  // Whether a device flow (or the watch's tick) runs on the device thread.
-  bool FlowRunning() const;
-  SkinnedPage* PageWidget(int number) const { return pages_.at(number - 1); }
-  EngineerPage* Engineer() const { return engineer_; }
-  AdvancedPage* Advanced() const { return advanced_; }
-  LightPage* Light() const { return light_; }
-  WindowChrome& Chrome() { return *chrome_; }
-  QTimer& DevTimer() { return devTimer_; }
-  ImageState& State() { return flows_->State(); }
-  ImageFlows& Flows() { return *flows_; }
-  ConnectionWatch& Watch() { return *watch_; }
-  // Where the pages' own device flows run (the key test, the macro area
-  // import): see device/DeviceJob.h.
-  DeviceRunner& Runner();
-  // Runs the event loop until no device flow runs.
-  void WaitForFlows();
-  DeviceLink& Link() { return link_; }
-  const GlobalOptions& Options() const { return options_; }
-  // The PC macro library, loaded (or created) at start: the macro page and
-  // the button menus' macro list share it.
-  MacroLibraryStore& MacroStore() { return *macroStore_; }
-  // The program's folder with a trailing separator.
-  const QString& ProgramFolder() const { return programFolder_; }
-  // The text of an id in the current language.
-  QString Text(const char* id) const;
-  const LanguageTable& Texts() const { return texts_; }
-  const LayoutTable& Layout() const { return layout_; }
-  const QString& FontName() const { return fontName_; }
-  Skin& Pictures() { return skin_; }
-  KeyPageEditor& KeyEditor() { return *keyEditor_; }
-  MacroPage& Macros() { return *macroPage_; }
-
-  // Page, language and window buttons (any copy).
+  // Page and language buttons (any copy).
   void PageButtonClick(Page page);
   void LanguageButtonClick(int language);
-  void Btn_Exit_0Click();
-  void Btn_Mini_0Click();
-  void Btn_Web_0Click();
-
   // A device button of any copy (with its pressed look); dropped while a
   // flow runs.
   void StartFlow(DeviceFlow flow);
   // The connection watch's tick.
   void DevTimerTimer();
-
-  void LockPages();
+  // Runs the event loop until no device flow runs.
+  void WaitForFlows();
   void UnlockPages();
-  void SetBaseWindowSize();
-  void SetEngineerWindowSize();
-  // Page 1 shown, the others hidden (the no-device state and a fresh read).
-  void ShowFirstPage();
-  // The Mode A button selected, every other page button normal.
-  void ResetNavigationLook();
-  void RefreshVisiblePage();
-  // The key labels from the key profile of the current page.
-  void RefreshKeyLabels();
   // Closes the function menus and the macro page's context panels (a page
   // switch, a click elsewhere, a flow).
   void HideAllMenu();
-  // The Advanced and Light pages show the image that was just shown.
-  void ShowSettingsImage();
-  // The window's message dialog in the language's font.
-  void ShowMessageText(const QString& text);
-  // A page changed the engineer controls: every view shows them again.
-  void ControlsEdited(QObject* by) { emit ControlsChanged(by); }
-  // veltrax --engineer: the Engineer page buttons, hidden in the shipped
-  // skin, are shown at 10, 10 for production lines and service.
-  void ShowEngineerButtons();
 
- signals:
-  // The engineer controls were edited on a page (by), which all pages show.
-  void ControlsChanged(QObject* by);
+  Page CurrentPage() const { return navigation_.CurrentPage(); }
+  int CurrentLanguage() const { return look_.language; }
+  const QString& ApplicationTitle() const { return applicationTitle_; }
+  QSize BaseSize() const { return look_.baseSize; }
+  bool PagesLocked() const;
+  // Whether a device flow (or the watch's tick) runs on the device thread.
+  bool FlowRunning() const;
+  // The text of an id in the current language.
+  QString Text(const char* id) const { return look_.Text(id); }
+
+  // The parts the window is composed of.
+  SkinnedPage* PageWidget(int number) const { return pages_.at(number - 1); }
+  EngineerPage* Engineer() const { return engineer_; }
+  AdvancedPage* Advanced() const { return advanced_; }
+  LightPage* Light() const { return light_; }
+  KeyPageEditor& KeyEditor() { return *keyEditor_; }
+  MacroPage& Macros() { return *macroPage_; }
+  WindowChrome& Chrome() { return *chrome_; }
+  QTimer& DevTimer() { return devTimer_; }
+  // The image the pages edit.
+  ImageState& State() { return flows_->State(); }
+  // Where the pages' own device flows run (the key test, the macro area
+  // import): see device/DeviceJob.h.
+  DeviceRunner& Runner();
+  // The PC macro library, loaded (or created) at start: the macro page and
+  // the button menus' macro list share it.
+  MacroLibraryStore& MacroStore() { return *macroStore_; }
 
  protected:
   // FormCloseQuery: the device is dropped before the window closes.
@@ -142,12 +108,38 @@ class MainWindow : public QWidget {
 
  private:
   void FormCreate();
+  void Btn_Exit_0Click();
+  void Btn_Mini_0Click();
+  void Btn_Web_0Click();
+  void LockPages();
+  void SetBaseWindowSize();
+  void SetEngineerWindowSize();
+  // Page 1 shown, the others hidden (the no-device state and a fresh read).
+  void ShowFirstPage();
+  // The Mode A button selected, every other page button normal.
+  void ResetNavigationLook();
+  void RefreshVisiblePage();
+  // The key labels from the key profile of the current page.
+  void RefreshKeyLabels();
+  // The Advanced and Light pages show the image that was just shown.
+  void ShowSettingsImage();
+  // The window's message dialog in the language's font.
+  void ShowMessageText(const QString& text);
   // CheckPCMacro: the library of the Path option's folder or the user's data
   // folder, created when missing.
   void OpenMacroLibrary();
   void BuildPages();
   void ConnectChrome();
+  // What the pages are given of the window.
+  PageContext Context();
+  EditedImage EditedState();
+  // A page (by) changed the engineer controls: every view shows them.
+  void ShowEditedControls(QObject* by);
   void ConnectFlows();
+  // What the flows ask of the pages, from the window's flow side.
+  void ConnectFlowSide();
+  void ShowReceivedImage(PagesChange change);
+  void RefreshPageViews();
   void LoadBasePicture();
   void CentreOnScreen();
   void ApplyLanguage();
@@ -166,6 +158,8 @@ class MainWindow : public QWidget {
   bool simulated_;
   PictureStore pictures_;
   Skin skin_;
+  WindowLook look_;
+  PageDialogs dialogs_{look_};
   std::array<SkinnedPage*, 4> pages_{};
   EngineerPage* engineer_ = nullptr;
   AdvancedPage* advanced_ = nullptr;
@@ -176,7 +170,6 @@ class MainWindow : public QWidget {
   KeyPageEditor* keyEditor_ = nullptr;
   MacroPage* macroPage_ = nullptr;
   LoadingWindow* loading_ = nullptr;
-  std::unique_ptr<UserDialogs> dialogs_;
   std::unique_ptr<WindowFlowSide> flowSide_;
   std::unique_ptr<ImageFlows> flows_;
   std::unique_ptr<ConnectionWatch> watch_;
@@ -185,14 +178,8 @@ class MainWindow : public QWidget {
   std::unique_ptr<FlowRunner> runner_;
 
   Navigation navigation_;
-  int currentLanguage_ = 1;
-  LanguageTable texts_;
-  LayoutTable layout_;
   GlobalOptions options_;
   QString applicationTitle_;
-  QString fontName_;
-  QString programFolder_;
-  QSize baseSize_;
   QTimer devTimer_;
   // Whether the mouse was open when the last flow ended: the device
   // thread may change the link's own state meanwhile.

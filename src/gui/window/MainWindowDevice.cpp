@@ -3,16 +3,22 @@
 // but painting until each has ended.
 
 #include "gui/engineer/EngineerPage.h"
+#include "gui/keys/KeyPageEditor.h"
+#include "gui/macro/MacroPage.h"
+#include "gui/settings/AdvancedPage.h"
+#include "gui/settings/PointerPanel.h"
 #include "gui/skin/Furniture.h"
 #include "gui/window/FlowRunner.h"
 #include "gui/window/InputBlocker.h"
 #include "gui/window/LoadingWindow.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/WindowChrome.h"
+#include "gui/window/WindowFlowSide.h"
 
 namespace veltrax::gui {
 
 void MainWindow::ConnectFlows() {
+  ConnectFlowSide();
   connect(runner_.get(), &FlowRunner::FlowStarted, this, [this](bool pausesWatch) {
     blocker_->SetBlocking(true);
     if (pausesWatch) devTimer_.stop();
@@ -44,6 +50,47 @@ void MainWindow::ConnectFlows() {
     engineer_->ShowResultMark(false);
     StartFlow(DeviceFlow::RestoreBuiltIn);
   });
+}
+
+void MainWindow::ConnectFlowSide() {
+  WindowFlowSide* side = flowSide_.get();
+  connect(side, &WindowFlowSide::PagesLockChanged, this, [this](bool locked) {
+    if (locked) {
+      LockPages();
+    } else {
+      UnlockPages();
+    }
+  });
+  connect(side, &WindowFlowSide::HideMenusRequested, this, &MainWindow::HideAllMenu);
+  // The pointer settings go to the desktop with every write of the pages.
+  connect(side, &WindowFlowSide::Contributing, this, [this] { advanced_->Pointer().ApplyPointerSettings(); });
+  connect(side, &WindowFlowSide::Received, this, &MainWindow::ShowReceivedImage);
+  connect(side, &WindowFlowSide::PageViewsStale, this, &MainWindow::RefreshPageViews);
+}
+
+void MainWindow::ShowReceivedImage(PagesChange change) {
+  switch (change) {
+    case PagesChange::NoDevice:
+      ShowFirstPage();
+      ResetNavigationLook();
+      break;
+    case PagesChange::Read:
+      ShowFirstPage();
+      if (CurrentPage() == Page::ModeA) RefreshKeyLabels();
+      advanced_->Pointer().RefreshPointerSettings();
+      macroPage_->RefreshPCMacroName();
+      break;
+    case PagesChange::Identity:
+    case PagesChange::Loaded:
+    case PagesChange::Restored: break;
+  }
+}
+
+void MainWindow::RefreshPageViews() {
+  RefreshKeyLabels();
+  keyEditor_->ShowOptionLines();
+  ShowSettingsImage();
+  engineer_->Refresh();
 }
 
 bool MainWindow::FlowRunning() const { return runner_->Busy(); }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <span>
 
+#include "gui/skin/ButtonCaptions.h"
 #include "gui/skin/RollingCaption.h"
 #include "gui/skin/SkinButton.h"
 #include "gui/skin/SkinnedPage.h"
@@ -24,7 +25,7 @@ namespace veltrax::gui {
 
 class Skin;
 
-class WindowChrome : public QObject {
+class WindowChrome : public QObject, public ButtonCaptions {
   Q_OBJECT
 
  public:
@@ -37,10 +38,11 @@ class WindowChrome : public QObject {
   std::array<SkinButton*, 4> Copies(const QString& base) const;
   void SetPicture(const QString& base, const QString& pictureName);
   void SetCaption(const QString& base, const QString& caption);
-  // One button's caption; a hovered button keeps rolling the new one.
-  void SetButtonCaption(SkinButton* button, const QString& caption);
-  // A key label whose menu opens: normal picture, its caption back.
-  void EndKeyLabelHover(SkinButton* key);
+  // ButtonCaptions
+  void SetButtonCaption(SkinButton* button, const QString& caption) override;
+  void EndKeyLabelHover(SkinButton* key) override;
+  void RestartRolling(SkinButton* button) override;
+  void EndRolling(SkinButton* button) override;
 
   // Load start pictures: every button's first state.
   void ShowStartPictures(int language);
@@ -62,11 +64,6 @@ class WindowChrome : public QObject {
   void SetRollingEnabled(bool enabled) { rollingEnabled_ = enabled; }
   // Web hover pictures change only while a mouse is connected.
   void SetDeviceConnected(std::function<bool()> connected) { deviceConnected_ = std::move(connected); }
-  // Restarts the rolling caption on a button (after a language switch, or a
-  // page's own button entered).
-  void RestartRolling(SkinButton* button);
-  // A page's own button left: its caption stops rolling and is whole again.
-  void EndRolling(SkinButton* button);
   const RollingCaption& Rolling() const { return rolling_; }
   QTimer& LabelRun() { return labelRun_; }
   // Every 200 ms while a button is hovered: one step of its caption.

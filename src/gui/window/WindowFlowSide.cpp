@@ -1,13 +1,5 @@
 #include "gui/window/WindowFlowSide.h"
 
-#include "gui/dialogs/UserDialogs.h"
-#include "gui/engineer/EngineerPage.h"
-#include "gui/keys/KeyPageEditor.h"
-#include "gui/macro/MacroPage.h"
-#include "gui/settings/AdvancedPage.h"
-#include "gui/settings/PointerPanel.h"
-#include "gui/window/MainWindow.h"
-
 namespace veltrax::gui {
 
 namespace {
@@ -23,59 +15,21 @@ std::optional<std::filesystem::path> ToPath(const std::optional<QString>& chosen
 
 }  // namespace
 
-void WindowFlowSide::SetPagesLocked(bool locked) {
-  if (locked) {
-    window_.LockPages();
-  } else {
-    window_.UnlockPages();
-  }
-}
-
-void WindowFlowSide::HideMenus() { window_.HideAllMenu(); }
-
-// The pointer settings go to the desktop with every write of the pages.
-void WindowFlowSide::Contribute(ImageState&) { window_.Advanced()->Pointer().ApplyPointerSettings(); }
-
-void WindowFlowSide::Receive(const ImageState&, PagesChange change) {
-  switch (change) {
-    case PagesChange::NoDevice:
-      window_.ShowFirstPage();
-      window_.ResetNavigationLook();
-      break;
-    case PagesChange::Read:
-      window_.ShowFirstPage();
-      if (window_.CurrentPage() == Page::ModeA) window_.RefreshKeyLabels();
-      window_.Advanced()->Pointer().RefreshPointerSettings();
-      window_.Macros().RefreshPCMacroName();
-      break;
-    case PagesChange::Identity:
-    case PagesChange::Loaded:
-    case PagesChange::Restored: break;
-  }
-}
-
-void WindowFlowSide::RefreshPageViews(const DataBuf&, const EngineerControls&) {
-  window_.RefreshKeyLabels();
-  window_.KeyEditor().ShowOptionLines();
-  window_.ShowSettingsImage();
-  window_.Engineer()->Refresh();
-}
-
 void WindowFlowSide::ShowMessage(const Message& message) {
   const QString text = QString::fromStdString(message.text);
   if (message.style == MessageStyle::SystemBox) {
-    window_.Dialogs().ShowPlainMessage(text);
+    dialogs_.User().ShowPlainMessage(text);
   } else {
-    window_.ShowMessageText(text);
+    dialogs_.ShowMessageText(text);
   }
 }
 
 std::optional<std::filesystem::path> WindowFlowSide::ChooseSaveFile() {
-  return ToPath(window_.Dialogs().PickSaveFile(kSaveFilter));
+  return ToPath(dialogs_.User().PickSaveFile(kSaveFilter));
 }
 
 std::optional<std::filesystem::path> WindowFlowSide::ChooseOpenFile() {
-  return ToPath(window_.Dialogs().PickOpenFile(kLoadFilter));
+  return ToPath(dialogs_.User().PickOpenFile(kLoadFilter));
 }
 
 }  // namespace veltrax::gui
