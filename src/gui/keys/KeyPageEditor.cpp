@@ -6,7 +6,10 @@
 #include "gui/skin/ButtonCaptions.h"
 #include "gui/skin/SkinFont.h"
 #include "gui/skin/SkinnedPage.h"
+#include "keys/KeyFunctionName.h"
 #include "macro/BaseMacroBinding.h"
+#include "macro/BaseMacroTable.h"
+#include "resources/BuiltInTexts.h"
 #include "macro/MacroLibraryStore.h"
 #include "resources/LayoutTable.h"
 
@@ -147,6 +150,7 @@ void KeyPageEditor::Show(const AssignTarget& target, const AssignOutcome& outcom
 }
 
 void KeyPageEditor::ApplyLanguage(const LayoutTable& layout, const QString& fontName, const TextTable& texts) {
+  RetranslateKeyLabels(texts);
   menus_->ApplyLanguage(layout, fontName, texts);
   const Rgb rgb = SplitColor(layout.Color("Color_C").value_or(0xFFFFFF));
   const QFont font = SkinFont(fontName, layout.IntOr("Size_C", 10) - 1);
@@ -163,6 +167,26 @@ void KeyPageEditor::ApplyLanguage(const LayoutTable& layout, const QString& font
     OptionPicture(option)->move(place.x, place.y);
     OptionPicture(option)->setVisible(place.visible);
     line->raise();
+  }
+}
+
+void KeyPageEditor::RetranslateKeyLabels(const TextTable& texts) {
+  const std::array<LanguageTable, 3> tables{LoadLanguageTable(1), LoadLanguageTable(2), LoadLanguageTable(3)};
+  const std::array<const TextTable*, 3> all{&tables[0], &tables[1], &tables[2]};
+  for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
+    SkinButton* key = keyPage_.KeyLabel(n);
+    const std::string id = FindTextId(key->Caption().toStdString(), all);
+    if (!id.empty()) captions_.SetButtonCaption(key, FromUtf8(texts.Text(id)));
+  }
+}
+
+void KeyPageEditor::ShowKeyLabels() {
+  const ImageState& state = image_();
+  const BaseMacroNames macroNames = BaseMacroNamesOf(state.macroBuffer);
+  for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
+    const auto bytes = state.dataBuf.ButtonCode(ProfileOnScreen(), n);
+    const KeyFunctionCode code{bytes[0], bytes[1], bytes[2]};
+    captions_.SetButtonCaption(keyPage_.KeyLabel(n), FromUtf8(KeyFunctionName(code, context_.look.texts, macroNames)));
   }
 }
 

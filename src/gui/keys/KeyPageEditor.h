@@ -52,10 +52,13 @@ class KeyPageEditor : public QObject {
   void HideAllMenu();
   // Closes the combination key dialog without a result.
   void CloseDialog();
-  // The menus' look and captions, and the option lines, of a language.
+  // The menus' look and captions, the option lines and the key labels'
+  // texts, of a language.
   void ApplyLanguage(const LayoutTable& layout, const QString& fontName, const TextTable& texts);
   // The option pictures show the stored option bits.
   void ShowOptionLines();
+  // The key labels name the functions of the key profile on screen.
+  void ShowKeyLabels();
   // IB_ComboKey1Click, IB_ComboKey2Click.
   void ComboKeyOptionClick(ComboKeyOption option);
 
@@ -72,6 +75,9 @@ class KeyPageEditor : public QObject {
   std::optional<AssignTarget> TakeTarget();
   ButtonAssigner Assigner();
   KeyProfile ProfileOnScreen() const;
+  // A label that shows a text of the tables takes that text in the
+  // language; combination texts and macro names stay.
+  void RetranslateKeyLabels(const TextTable& texts);
   SkinButton* OptionLine(ComboKeyOption option) const;
   PictureView* OptionPicture(ComboKeyOption option) const;
 

@@ -28,8 +28,6 @@
 #include "gui/window/WindowDragger.h"
 #include "gui/window/WindowFlowSide.h"
 #include "gui/window/WindowShape.h"
-#include "keys/KeyFunctionName.h"
-#include "macro/BaseMacroTable.h"
 #include "macro/MacroLibraryFile.h"
 #include "resources/BuiltInTexts.h"
 #include "resources/EngineerCaptionTable.h"
@@ -199,7 +197,7 @@ void MainWindow::ShowEditedControls(QObject* by) {
     light_->ShowImage();
   }
   engineer_->Refresh();
-  RefreshKeyLabels();
+  keyEditor_->ShowKeyLabels();
   keyEditor_->ShowOptionLines();
 }
 
@@ -319,7 +317,7 @@ void MainWindow::PageButtonClick(Page page) {
     SetBaseWindowSize();
   }
   ShowContainer(ContainerOf(page));
-  if (page == Page::ModeA || page == Page::ModeB) RefreshKeyLabels();
+  if (page == Page::ModeA || page == Page::ModeB) keyEditor_->ShowKeyLabels();
   ShowPageContent(page);
 }
 
@@ -407,35 +405,12 @@ void MainWindow::ApplyLanguageTexts() {
     if (item.captionId) chrome_->SetCaption(QString::fromLatin1(item.base), FromUtf8(next.Text(item.captionId)));
   }
   chrome_->SetCaption(QStringLiteral("Engineer"), QStringLiteral("Engineer"));
-  RetranslateKeyLabels(next);
   look_.texts = std::move(next);
   keyEditor_->ApplyLanguage(look_.layout, look_.fontName, look_.texts);
   // The key buttons of the engineer page name their functions in the
   // language; its captions stay in the caption table's column.
   if (flows_) engineer_->Refresh();
   if (macroPage_) macroPage_->ApplyLanguage(look_.layout, look_.fontName, look_.texts);
-}
-
-void MainWindow::RetranslateKeyLabels(const LanguageTable& next) {
-  const std::array<LanguageTable, 3> tables{LoadLanguageTable(1), LoadLanguageTable(2), LoadLanguageTable(3)};
-  const std::array<const TextTable*, 3> all{&tables[0], &tables[1], &tables[2]};
-  for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
-    SkinButton* key = pages_[0]->KeyLabel(n);
-    const std::string id = FindTextId(key->Caption().toStdString(), all);
-    // Combination texts and macro names are not in the tables: they stay.
-    if (!id.empty()) chrome_->SetButtonCaption(key, FromUtf8(next.Text(id)));
-  }
-}
-
-void MainWindow::RefreshKeyLabels() {
-  const KeyProfile profile = navigation_.CurrentPage() == Page::ModeB ? KeyProfile::ModeB : KeyProfile::ModeA;
-  const DataBuf& dataBuf = flows_->State().dataBuf;
-  const BaseMacroNames macroNames = BaseMacroNamesOf(flows_->State().macroBuffer);
-  for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
-    const auto bytes = dataBuf.ButtonCode(profile, n);
-    const KeyFunctionCode code{bytes[0], bytes[1], bytes[2]};
-    chrome_->SetButtonCaption(pages_[0]->KeyLabel(n), FromUtf8(KeyFunctionName(code, look_.texts, macroNames)));
-  }
 }
 
 void MainWindow::ShowMessageText(const QString& text) { dialogs_.ShowMessageText(text); }

@@ -119,8 +119,6 @@ class MainWindow : public QWidget {
   // The Mode A button selected, every other page button normal.
   void ResetNavigationLook();
   void RefreshVisiblePage();
-  // The key labels from the key profile of the current page.
-  void RefreshKeyLabels();
   // The Advanced and Light pages show the image that was just shown.
   void ShowSettingsImage();
   // The window's message dialog in the language's font.
@@ -147,7 +145,6 @@ class MainWindow : public QWidget {
   void ShowApplicationTitle();
   void ApplyLanguageTexts();
   void ApplySettingsPagesLanguage();
-  void RetranslateKeyLabels(const LanguageTable& next);
   void ShowContainer(int container);
   void ShowPageContent(Page page);
   void UpdateShape();

@@ -76,7 +76,7 @@ void MainWindow::ShowReceivedImage(PagesChange change) {
       break;
     case PagesChange::Read:
       ShowFirstPage();
-      if (CurrentPage() == Page::ModeA) RefreshKeyLabels();
+      if (CurrentPage() == Page::ModeA) keyEditor_->ShowKeyLabels();
       advanced_->Pointer().RefreshPointerSettings();
       macroPage_->RefreshPCMacroName();
       break;
@@ -87,7 +87,7 @@ void MainWindow::ShowReceivedImage(PagesChange change) {
 }
 
 void MainWindow::RefreshPageViews() {
-  RefreshKeyLabels();
+  keyEditor_->ShowKeyLabels();
   keyEditor_->ShowOptionLines();
   ShowSettingsImage();
   engineer_->Refresh();
