@@ -88,6 +88,7 @@ class KeyPageEditor : public QObject {
   const Navigation& navigation_;
   SkinnedPage& keyPage_;
   EngineerPage& engineer_;
+  // The top-level window the menus and the combination key dialog lie in.
   QWidget& window_;
   FunctionMenuView* menus_;
   QPointer<ComboKeyDialog> dialog_;

@@ -135,6 +135,7 @@ class MacroPage : public QObject {
   MacroLibraryStore& library_;
   ButtonCaptions& captions_;
   SkinnedPage& page_;
+  // The top-level window the page's dialogs stand over.
   QWidget& window_;
   Clock clock_;
   MacroEditor editor_;

@@ -21,11 +21,6 @@ class ButtonCaptions {
   virtual void RestartRolling(SkinButton* button) = 0;
   // A page's own button left: its caption stops rolling and is whole again.
   virtual void EndRolling(SkinButton* button) = 0;
-
- protected:
-  ButtonCaptions() = default;
-  ButtonCaptions(const ButtonCaptions&) = default;
-  ButtonCaptions& operator=(const ButtonCaptions&) = default;
 };
 
 }  // namespace veltrax::gui

@@ -1,7 +1,9 @@
 #pragma once
 // The main window (TForm1): one frameless window shaped by its background,
-// showing one page at a time. It owns the working state of the whole run;
-// its widgets mirror that state.
+// showing one page at a time. It composes the pages, the chrome and the
+// dialogs and owns the working state of the whole run: each page gets a
+// narrow context (PageContext and the state it edits) and tells the window
+// of its edits by signals.
 
 #include <QTimer>
 #include <QWidget>
