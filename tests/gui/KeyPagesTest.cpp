@@ -4,16 +4,16 @@
 
 #include "WindowFixture.h"
 #include "base/FileIo.h"
-#include "gui/ComboKeyDialog.h"
-#include "gui/FunctionMenuView.h"
-#include "gui/KeyPageEditor.h"
-#include "gui/MenuPanelView.h"
+#include "gui/keys/ComboKeyDialog.h"
+#include "gui/keys/FunctionMenuView.h"
+#include "gui/keys/KeyPageEditor.h"
+#include "gui/keys/MenuPanelView.h"
 #include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
 #include "macro/BaseMacroTable.h"
-#include "resources/LayoutTable.h"
-#include "resources/BuiltInTexts.h"
 #include "macro/MacroName.h"
+#include "resources/BuiltInTexts.h"
+#include "resources/LayoutTable.h"
 
 namespace veltrax::gui {
 namespace {

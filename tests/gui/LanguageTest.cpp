@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "gui/WindowChrome.h"
+#include "gui/window/WindowChrome.h"
 
 namespace veltrax::gui {
 namespace {

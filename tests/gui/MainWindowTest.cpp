@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
-#include "gui/EngineerPage.h"
-#include "gui/WindowChrome.h"
+#include "gui/engineer/EngineerPage.h"
+#include "gui/window/WindowChrome.h"
 #include "image/SectionChecks.h"
 #include "macro/MacroName.h"
 
@@ -49,7 +49,7 @@ TEST_F(WindowTest, ClosingWithUnappliedSettingsAsksApplyDiscardOrCancel) {
   EXPECT_TRUE(dialogs_->closeQuestions.empty());
   window_->show();
   ConnectMouse();
-  EXPECT_FALSE(window_->Flows().UnappliedChanges());  // as read
+  EXPECT_FALSE(window_->UnappliedChanges());  // as read
   window_->LanguageButtonClick(2);
   window_->State().controls.cb_FireCount.Select(7);  // a fire count typed, not applied
   dialogs_->closeAnswer = CloseChoice::Cancel;

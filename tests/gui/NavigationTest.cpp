@@ -1,4 +1,4 @@
-#include "gui/Navigation.h"
+#include "gui/window/Navigation.h"
 
 #include <gtest/gtest.h>
 

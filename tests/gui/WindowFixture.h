@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "common/HookedClock.h"
-#include "gui/LoadingWindow.h"
-#include "gui/MainWindow.h"
-#include "gui/SkinnedPage.h"
-#include "gui/UserDialogs.h"
 #include "device/DeviceLink.h"
 #include "device/Sleeper.h"
+#include "gui/dialogs/UserDialogs.h"
+#include "gui/skin/SkinnedPage.h"
+#include "gui/window/LoadingWindow.h"
+#include "gui/window/MainWindow.h"
 #include "image/DefaultImages.h"
 #include "sim/SimulatedMouse.h"
 
