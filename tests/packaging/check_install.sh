@@ -38,10 +38,8 @@ for file in "${files[@]}"; do [[ -f $root/$file ]] || fail "not installed: $pref
 [[ -x $root/bin/veltrax && -x $root/bin/veltraxctl ]] || fail "the programs are not executable"
 [[ ! -e $root/bin/veltrax-bench ]] || fail "veltrax-bench is a developer's tool and is not installed"
 
-# The Debian 12 validator knows the desktop entry format up to version 1.4;
-# SingleMainWindow came with 1.5, and is all it may object to.
-validation=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1 |
-  grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"')
+# Not even a hint: a distribution's checks take the validator's every word.
+validation=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1)
 [[ -z $validation ]] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$dest.as" 2>&1 ||
   fail "appstreamcli validate: $(cat "$dest.as")"
