@@ -2,10 +2,11 @@
 # CI: builds the Debian package and checks it as a distribution and a user
 # would. lintian finds no error and no warning; installed with apt-get, both
 # programs run from /usr/bin, the manual page and the udev rule are in
-# place, and the package holds the files of the README's install table and
-# Debian's own copyright and changelog, nothing else; purged, nothing of it
-# is left. Installs the package on this machine for the while and purges it
-# again, also when a check fails.
+# place, the desktop entry and the AppStream metadata pass their
+# validators, and the package holds the files of the README's install table
+# and Debian's own copyright and changelog, nothing else; purged, nothing of
+# it is left. Installs the package on this machine for the while and purges
+# it again, also when a check fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -45,20 +46,21 @@ for program in veltraxctl veltrax; do
 done
 
 # Minimal images tell dpkg to leave out the manual pages (path-exclude in
-# /etc/dpkg/dpkg.cfg.d): then the package must hold them, and man cannot
-# find them on this machine.
+# /etc/dpkg/dpkg.cfg.d): then the package must hold them, and neither man
+# nor the installed files can show them on this machine.
+excluding=$(grep -lsE '^path-exclude[= ]/usr/share/man' /etc/dpkg/dpkg.cfg.d/* || true)
+[[ -z $excluding ]] || echo "package check: dpkg on this machine leaves out /usr/share/man ($excluding): the manual pages are checked in the package only"
 contents=$(dpkg-deb -c "$deb")
 for page in veltrax veltraxctl; do
   file=/usr/share/man/man1/$page.1.gz
   grep -q " \.$file\$" <<<"$contents" || fail "the package lacks $file"
-  if [[ -e $file ]]; then
-    grep -qx "$file" <<<"$(man -aw "$page")" || fail "man -w $page does not find $file"
-  elif grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
-    echo "package check: dpkg on this machine leaves out /usr/share/man ($(grep -ls '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*)): man -w $page not checked"
-  else
-    fail "$file is not installed"
-  fi
+  [[ -n $excluding ]] || grep -qx "$file" <<<"$(man -aw "$page")" || fail "man -w $page does not find $file"
 done
+
+id=org.veltrax.Configurator
+said=$(desktop-file-validate "/usr/share/applications/$id.desktop" 2>&1)
+[[ -z $said ]] || fail "desktop-file-validate: $said"
+said=$(appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli validate: $said"
 
 rule=/usr/lib/udev/rules.d/70-veltrax.rules
 cmp -s "$rule" "$root/packaging/70-veltrax.rules" || fail "$rule is not packaging/70-veltrax.rules"
@@ -67,6 +69,7 @@ grep -q 'TAG+="uaccess"' "$rule" || fail "$rule gives the user at the seat no ac
 # dpkg -L names folders too; compressed manual pages end in .gz.
 expected=$(grep -v '^#' "$root/packaging/installed-files.txt" | sed -e 's|^|/usr/|' -e 's|/man1/.*|&.gz|'
   printf '%s\n' "$rule" /usr/share/doc/veltrax/copyright /usr/share/doc/veltrax/changelog.gz)
+[[ -z $excluding ]] || expected=$(grep -v '^/usr/share/man/' <<<"$expected")
 listed=$(dpkg -L veltrax)
 files=$(while read -r path; do if [[ -f $path ]]; then echo "$path"; fi; done <<<"$listed")
 missing=$(comm -23 <(sort <<<"$expected") <(sort <<<"$files"))
