@@ -7,6 +7,7 @@
 
 #include "gui/LayoutLook.h"
 #include "gui/MacroRowIcons.h"
+#include "gui/accessibility/FocusLook.h"
 
 namespace veltrax::gui {
 namespace {
@@ -84,7 +85,8 @@ void MacroListView::Restyle() {
                                "QScrollBar::handle:vertical { background: %2; min-height: 20px; border-radius: 4px; }"
                                "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
                                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-                    .arg(back, CssColor(look_.border)));
+                    .arg(back, CssColor(look_.border)) +
+                FocusStyle(QStringLiteral("QListWidget")));
 }
 
 void MacroListView::SetLines(const QStringList& lines, const QList<int>& types) {

@@ -25,6 +25,7 @@
 #include "gui/WindowChrome.h"
 #include "gui/WindowDragger.h"
 #include "gui/WindowShape.h"
+#include "gui/accessibility/WindowAccessibility.h"
 #include "gui/FlowRunner.h"
 #include "gui/WindowFlowSide.h"
 #include "device/DeviceLink.h"
@@ -109,6 +110,7 @@ void MainWindow::FormCreate() {
   devTimer_.setInterval(ConnectionWatch::kIntervalMs);
   connect(&devTimer_, &QTimer::timeout, this, &MainWindow::DevTimerTimer);
   devTimer_.start();
+  accessibility_ = new WindowAccessibility(*this);
   update();
 }
 
@@ -333,6 +335,7 @@ void MainWindow::LanguageButtonClick(int language) {
   ApplyLanguage();
   ShowApplicationTitle();
   RefreshVisiblePage();
+  if (accessibility_) accessibility_->ApplyLanguage();
   for (SkinButton* copy : chrome_->Copies(QStringLiteral("Lang%1").arg(language))) {
     if (copy->underMouse()) chrome_->RestartRolling(copy);
   }

@@ -37,6 +37,7 @@ class FlowRunner;
 class UserDialogs;
 class WindowChrome;
 class WindowDragger;
+class WindowAccessibility;
 class WindowFlowSide;
 
 class MainWindow : public QWidget {
@@ -176,6 +177,7 @@ class MainWindow : public QWidget {
   KeyPageEditor* keyEditor_ = nullptr;
   MacroPage* macroPage_ = nullptr;
   LoadingWindow* loading_ = nullptr;
+  WindowAccessibility* accessibility_ = nullptr;
   std::unique_ptr<UserDialogs> dialogs_;
   std::unique_ptr<WindowFlowSide> flowSide_;
   std::unique_ptr<ImageFlows> flows_;

@@ -9,6 +9,7 @@
 #include "gui/LoadingWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/WindowChrome.h"
+#include "gui/accessibility/WindowAccessibility.h"
 
 namespace veltrax::gui {
 
@@ -63,6 +64,7 @@ void MainWindow::StartFlow(DeviceFlow flow) {
     if (flow == DeviceFlow::Confirm && result.deviceOpen) close();
     // The engineer page's mark: the mouse holds the built-in defaults.
     if (flow == DeviceFlow::RestoreBuiltIn) engineer_->ShowResultMark(result.write == WriteOutcome::Verified);
+    accessibility_->FlowEnded(flow, result);
   });  // starts: no flow runs
 }
 

@@ -8,6 +8,7 @@
 #include "gui/Application.h"
 #include "gui/MainWindow.h"
 #include "gui/SingleInstance.h"
+#include "gui/accessibility/SkinnedAccessible.h"
 
 int main(int argc, char** argv) {
   using namespace veltrax::gui;
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   if (!parsed.options) return parsed.exitStatus;
 
   QApplication qapp(argc, argv);
+  InstallAccessibleFactory();
   // A second start raises the running window and shows nothing itself.
   SingleInstance instance;
   if (instance.AskRunningToRaise()) return 0;
