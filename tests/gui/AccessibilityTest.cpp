@@ -6,15 +6,19 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 #include "Captions.h"
 #include "WindowFixture.h"
-#include "gui/FunctionMenuView.h"
-#include "gui/KeyPageEditor.h"
-#include "gui/MenuPanelView.h"
-#include "gui/WindowChrome.h"
 #include "gui/accessibility/AccessibleTexts.h"
 #include "gui/accessibility/Announcer.h"
+#include "gui/keys/FunctionMenuView.h"
+#include "gui/keys/KeyPageEditor.h"
+#include "gui/keys/MenuPanelView.h"
+#include "gui/window/WindowChrome.h"
 
 namespace veltrax::gui {
 namespace {
@@ -83,6 +87,7 @@ TEST_F(AccessibilityTest, SkinnedControlsHaveRolesAndNamesInTheLanguage) {
       {"lbl_LEDOff", QAccessible::RadioButton, {"LED: Off", "LED 燈：關", "LED: Off"}},
       {"IB_NoDelay", QAccessible::RadioButton, {"No delay", "無延遲", "No delay"}},
   };
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_.get())->role(), QAccessible::Window);
   for (int language = 1; language <= 3; ++language) {
     window_->LanguageButtonClick(language);
     for (const Case& c : cases) {
@@ -217,6 +222,80 @@ TEST_F(AccessibilityTest, TheWindowSaysTheMouseIsBusyAndThatAWriteWasVerified) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Announcements())->role(), QAccessible::Notification);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&loading_)->text(QAccessible::Name),
             "The mouse is busy, please wait");
+}
+
+// The status line is a label a screen reader reads whole, also where it
+// shows a long reason cut short; no Tab stop.
+TEST_F(AccessibilityTest, TheStatusLineIsALabelReadWhole) {
+  auto* status = window_->findChild<QLabel*>(QStringLiteral("lbl_Status"));
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->focusPolicy(), Qt::NoFocus);
+  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(status);
+  EXPECT_EQ(line->role(), QAccessible::StaticText);
+  window_->LanguageButtonClick(2);
+  EXPECT_EQ(line->text(QAccessible::Name), QString::fromUtf8("（模擬滑鼠）   找不到指定的裝置"));
+  window_->LanguageButtonClick(1);
+  mouse_.Faults().denied = true;
+  mouse_.Faults().extraInterfaces = 1;
+  Tick();
+  ASSERT_FALSE(status->toolTip().isEmpty());
+  EXPECT_EQ(line->text(QAccessible::Name), status->toolTip());
+}
+
+TEST_F(AccessibilityTest, TheEngineerPageButtonsRunLeftToRight) {
+  ConnectMouse();
+  window_->PageButtonClick(Page::Engineer);
+  QWidget* import = Widget("Btn_ImportBaseMacro");
+  ASSERT_NE(import, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(import)->role(), QAccessible::Button);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(import)->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(Widget("Btn_Default")->nextInFocusChain(), import);
+  QStringList row;
+  for (QWidget* at = import; row.size() < 4; at = at->nextInFocusChain()) {
+    if (at->focusPolicy() & Qt::TabFocus) row << at->objectName();
+  }
+  EXPECT_EQ(row, (QStringList{"Btn_ImportBaseMacro", "Btn_Load_6", "Btn_Save_6", "btn_Write"}));
+}
+
+// The question before closing with settings not applied: an alert named by
+// its title that says the question, whose buttons say what they do, in the
+// window's language; Tab runs through them as they lie, Escape cancels.
+TEST_F(AccessibilityTest, TheCloseQuestionIsAnAlertOfNamedButtons) {
+  ConnectMouse();
+  window_->SetDialogs(std::make_unique<WidgetDialogs>(window_.get(), [](const QString&) { return QPixmap(); }));
+  window_->LanguageButtonClick(2);
+  window_->State().controls.cb_FireCount.Select(7);  // not applied
+  QString title;
+  QString question;
+  QStringList buttons;
+  QStringList tabs;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
+    EXPECT_EQ(dialog->role(), QAccessible::AlertMessage);
+    title = dialog->text(QAccessible::Name);
+    question = dialog->text(QAccessible::Value);
+    QList<QPushButton*> shown = box->findChildren<QPushButton*>();
+    std::sort(shown.begin(), shown.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    for (QPushButton* button : shown) {
+      QAccessibleInterface* control = QAccessible::queryAccessibleInterface(button);
+      EXPECT_EQ(control->role(), QAccessible::Button);
+      buttons << control->text(QAccessible::Name);
+    }
+    for (QWidget* at = shown.front(); tabs.size() < shown.size(); at = at->nextInFocusChain()) {
+      if (qobject_cast<QPushButton*>(at)) tabs << QAccessible::queryAccessibleInterface(at)->text(QAccessible::Name);
+    }
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(window_->close());
+  EXPECT_EQ(title, QString::fromUtf8("設定尚未套用"));
+  EXPECT_EQ(question, QString::fromUtf8("頁面上的設定尚未寫入滑鼠。要在關閉前套用到滑鼠嗎？"));
+  EXPECT_EQ(tabs, buttons);
+  QStringList words{window_->Text("Str001"), QString::fromUtf8("捨棄"), window_->Text("Str512")};
+  words.sort();
+  buttons.sort();
+  EXPECT_EQ(buttons, words);
 }
 
 // The names of controls whose captions the pictures carry are the

@@ -6,18 +6,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "gui/ClickArea.h"
-#include "gui/EngineerPage.h"
-#include "gui/FunctionMenuView.h"
-#include "gui/Furniture.h"
-#include "gui/KeyPageEditor.h"
-#include "gui/MainWindow.h"
-#include "gui/PictureView.h"
-#include "gui/SegmentBarView.h"
-#include "gui/SkinnedPage.h"
-#include "gui/WindowChrome.h"
 #include "gui/accessibility/AccessibleTexts.h"
 #include "gui/accessibility/AccessibleTraits.h"
+#include "gui/accessibility/AccessibleWindow.h"
+#include "gui/engineer/EngineerPage.h"
+#include "gui/keys/FunctionMenuView.h"
+#include "gui/settings/SegmentBarView.h"
+#include "gui/skin/ClickArea.h"
+#include "gui/skin/Furniture.h"
+#include "gui/skin/PictureView.h"
+#include "gui/skin/SkinnedPage.h"
+#include "gui/window/WindowChrome.h"
 #include "image/FieldTables.h"
 #include "keys/FunctionMenus.h"
 #include "settings/LedColors.h"
@@ -31,7 +30,7 @@ T* Find(const QWidget* root, const QString& name) {
   return root->findChild<T*>(name);
 }
 
-const AccessibleTexts& TextsOf(const MainWindow* window) { return AccessibleTextsOf(window->CurrentLanguage()); }
+const AccessibleTexts& TextsOf(const AccessibleWindow* window) { return AccessibleTextsOf(window->Language()); }
 
 // The caption a chrome button shows when it is not rolling under the pointer.
 QString SteadyCaption(WindowChrome& chrome, const SkinButton* button) {
@@ -62,9 +61,9 @@ void DescribeRadio(QWidget* control, std::function<QString()> name, const QWidge
                      .checked = [picture, on] { return ShowsPicture(picture, on); }});
 }
 
-void DescribeChrome(MainWindow& window) {
-  WindowChrome& chrome = window.Chrome();
-  MainWindow* w = &window;
+void DescribeChrome(const AccessibleWindow& window) {
+  WindowChrome& chrome = window.chrome;
+  const AccessibleWindow* w = &window;
   for (const FurnitureItem& item : FurnitureItems()) {
     const QString base = QString::fromLatin1(item.base);
     for (SkinButton* copy : chrome.Copies(base)) {
@@ -80,7 +79,7 @@ void DescribeChrome(MainWindow& window) {
           const int language = base.mid(4).toInt();
           Describe(copy, {.role = QAccessible::RadioButton,
                           .name = steady,
-                          .checked = [w, language] { return w->CurrentLanguage() == language; }});
+                          .checked = [w, language] { return w->Language() == language; }});
           break;
         }
         case FurnitureKind::File:
@@ -99,9 +98,9 @@ void DescribeChrome(MainWindow& window) {
   }
 }
 
-void DescribeKeyPage(MainWindow& window) {
-  MainWindow* w = &window;
-  WindowChrome& chrome = window.Chrome();
+void DescribeKeyPage(const AccessibleWindow& window) {
+  const AccessibleWindow* w = &window;
+  WindowChrome& chrome = window.chrome;
   SkinnedPage* page = window.PageWidget(1);
   for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
     SkinButton* key = page->KeyLabel(n);
@@ -119,8 +118,8 @@ void DescribeKeyPage(MainWindow& window) {
   }
 }
 
-void DescribeDpiRows(MainWindow& window, QWidget* page) {
-  MainWindow* w = &window;
+void DescribeDpiRows(const AccessibleWindow& window, QWidget* page) {
+  const AccessibleWindow* w = &window;
   const QLabel* hint = Find<QLabel>(page, QStringLiteral("lbl_DPIHint"));
   auto hintText = [hint] { return hint ? hint->text() : QString(); };
   auto dpiOfStep = [](int step) { return static_cast<double>(kDpiValueTable.at(static_cast<size_t>(step - 1))); };
@@ -155,8 +154,8 @@ void DescribeDpiRows(MainWindow& window, QWidget* page) {
   }
 }
 
-void DescribePointerPanel(MainWindow& window, QWidget* page) {
-  MainWindow* w = &window;
+void DescribePointerPanel(const AccessibleWindow& window, QWidget* page) {
+  const AccessibleWindow* w = &window;
   const std::pair<const char*, QString AccessibleTexts::*> bars[] = {{"Bar_Spd", &AccessibleTexts::pointerSpeed},
                                                                      {"Bar_DbSpd", &AccessibleTexts::doubleClick},
                                                                      {"Bar_ScrSpd", &AccessibleTexts::scrollLines}};
@@ -178,8 +177,8 @@ void DescribePointerPanel(MainWindow& window, QWidget* page) {
   }
 }
 
-void DescribeLightPage(MainWindow& window, QWidget* page) {
-  MainWindow* w = &window;
+void DescribeLightPage(const AccessibleWindow& window, QWidget* page) {
+  const AccessibleWindow* w = &window;
   using T = QString AccessibleTexts::*;
   const std::tuple<const char*, T, T> sides[] = {
       {"LEDOn", &AccessibleTexts::ledPower, &AccessibleTexts::on},
@@ -227,8 +226,8 @@ void DescribeLightPage(MainWindow& window, QWidget* page) {
   }
 }
 
-void DescribeMacroPage(MainWindow& window, QWidget* page) {
-  MainWindow* w = &window;
+void DescribeMacroPage(const AccessibleWindow& window, QWidget* page) {
+  const AccessibleWindow* w = &window;
   const std::tuple<const char*, const char*, QString AccessibleTexts::*> choices[] = {
       {"IB_RecDelay", "LED_RecDelay", &AccessibleTexts::recordDelay},
       {"IB_DelayTime", "LED_DelayTime", &AccessibleTexts::defaultDelay},
@@ -246,7 +245,7 @@ void DescribeMacroPage(MainWindow& window, QWidget* page) {
                   Find(page, QStringLiteral("LED_") + QString::fromLatin1(name)), "RdS_E");
   }
   for (const char* name : {"Pnl_PCMacroName", "Pnl_Macro"}) {
-    if (QWidget* menu = Find(&window, QString::fromLatin1(name))) {
+    if (QWidget* menu = Find(&window.window, QString::fromLatin1(name))) {
       Describe(menu, {.name = [w] { return TextsOf(w).contextMenu; }});
     }
   }
@@ -254,9 +253,9 @@ void DescribeMacroPage(MainWindow& window, QWidget* page) {
 
 // The main function menu is named for the button it was opened for, a
 // submenu like the entry that opens it.
-void DescribeFunctionMenus(MainWindow& window) {
-  MainWindow* w = &window;
-  FunctionMenuView& menus = window.KeyEditor().Menus();
+void DescribeFunctionMenus(const AccessibleWindow& window) {
+  const AccessibleWindow* w = &window;
+  FunctionMenuView& menus = window.menus;
   Describe(menus.Panel(MenuPanel::Main), {.name = [w, &menus] {
              const std::optional<AssignTarget> target = menus.Cascade().Target();
              return TextsOf(w).functionMenu.arg(target ? target->button : 0);
@@ -276,7 +275,7 @@ void Name(QWidget* control, const QString& name) {
 
 }  // namespace
 
-void DescribeWindowControls(MainWindow& window) {
+void DescribeWindowControls(const AccessibleWindow& window) {
   DescribeChrome(window);
   DescribeKeyPage(window);
   DescribeDpiRows(window, window.PageWidget(2));
@@ -286,7 +285,7 @@ void DescribeWindowControls(MainWindow& window) {
   DescribeFunctionMenus(window);
 }
 
-void NameStandardControls(MainWindow& window) {
+void NameStandardControls(const AccessibleWindow& window) {
   const AccessibleTexts& texts = TextsOf(&window);
   const QWidget* advanced = window.PageWidget(2);
   Name(Find(advanced, QStringLiteral("cbb_DPICount")), texts.levelCount);
@@ -301,7 +300,7 @@ void NameStandardControls(MainWindow& window) {
   Name(Find(macro, QStringLiteral("edt_XAxisValue")), window.Text("Str444"));
   Name(Find(macro, QStringLiteral("edt_YAxisValue")), window.Text("Str445"));
   Name(Find(macro, QStringLiteral("edt_Repeat")), window.Text("Str448"));
-  EngineerPage* engineer = window.Engineer();
+  EngineerPage* engineer = &window.engineer;
   Name(Find(engineer, QStringLiteral("Btn_Close")), texts.close);
   // The tab control is no stop of its own: its tab bar is.
   engineer->Parameters()->setFocusPolicy(Qt::NoFocus);

@@ -8,13 +8,13 @@ class QWidget;
 
 namespace veltrax::gui {
 
-class MainWindow;
+struct AccessibleWindow;
 
 // Once, when the window has been built: traits for every skinned control,
 // and the keyboard for every button of the window furniture.
-void DescribeWindowControls(MainWindow& window);
+void DescribeWindowControls(const AccessibleWindow& window);
 // After every language switch: the names of the plain Qt controls.
-void NameStandardControls(MainWindow& window);
+void NameStandardControls(const AccessibleWindow& window);
 // A dialog of the window (or the loading window) as it shows.
 void DescribeDialog(QWidget* dialog, int language);
 

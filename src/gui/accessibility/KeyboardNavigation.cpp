@@ -6,10 +6,9 @@
 #include <QShortcut>
 #include <array>
 
-#include "gui/EngineerPage.h"
-#include "gui/MainWindow.h"
-#include "gui/SkinnedPage.h"
-#include "gui/WindowChrome.h"
+#include "gui/engineer/EngineerPage.h"
+#include "gui/skin/SkinnedPage.h"
+#include "gui/window/WindowChrome.h"
 
 namespace veltrax::gui {
 
@@ -71,16 +70,19 @@ constexpr std::array<std::pair<const char*, Page>, 6> kPageButtons{{{"Main", Pag
 constexpr std::array kEngineerButtons{"Btn_Main_6", "Btn_Switch_6", "Btn_Adv_6",
                                       "Btn_Breath_6", "Btn_Macro_6", "Btn_Engineer_6"};
 
+// The engineer page's lower row, left to right.
+constexpr std::array kEngineerRow{"Btn_Default", "Btn_ImportBaseMacro", "Btn_Load_6", "Btn_Save_6", "btn_Write"};
+
 bool Takes(const QWidget* control) { return control->focusPolicy() & Qt::TabFocus; }
 
 }  // namespace
 
-KeyboardNavigation::KeyboardNavigation(MainWindow& window) : QObject(&window), window_(window) {
+KeyboardNavigation::KeyboardNavigation(const AccessibleWindow& window) : QObject(&window.window), window_(window) {
   ChainTabOrder();
   for (int n = 1; n <= 4; ++n) {
     SkinnedPage* page = window_.PageWidget(n);
     page->Overlay()->installEventFilter(this);
-    if (window_.PagesLocked()) SetLocked(page, true);
+    if (window_.pagesLocked()) SetLocked(page, true);
   }
   const std::pair<QKeyCombination, int> steps[] = {{Qt::CTRL | Qt::Key_PageDown, 1},
                                                    {Qt::CTRL | Qt::Key_PageUp, -1},
@@ -88,11 +90,11 @@ KeyboardNavigation::KeyboardNavigation(MainWindow& window) : QObject(&window), w
                                                    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
                                                    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1}};
   for (const auto& [keys, step] : steps) {
-    auto* shortcut = new QShortcut(QKeySequence(keys), &window_);
+    auto* shortcut = new QShortcut(QKeySequence(keys), &window_.window);
     connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
   }
-  connect(&window_.Chrome(), &WindowChrome::Clicked, this, [this] { KeepFocusOnPage(); });
-  connect(window_.Engineer(), &EngineerPage::PageClicked, this, [this] { KeepFocusOnPage(); });
+  connect(&window_.chrome, &WindowChrome::Clicked, this, [this] { KeepFocusOnPage(); });
+  connect(&window_.engineer, &EngineerPage::PageClicked, this, [this] { KeepFocusOnPage(); });
 }
 
 void KeyboardNavigation::ChainTabOrder() {
@@ -109,7 +111,7 @@ void KeyboardNavigation::ChainTabOrder() {
       auto* button = qobject_cast<SkinButton*>(control);
       const bool ofFurniture = button && furniture.contains(button);
       // Not the inside of a pop-up, such as a drop-down's list.
-      const bool inWindow = control->window() == &window_;
+      const bool inWindow = control->window() == &window_.window;
       if (Takes(control) && inWindow && !ofFurniture && !content.contains(control)) content << control;
     }
     chain << content;
@@ -126,19 +128,25 @@ void KeyboardNavigation::ChainTabOrder() {
   }
   for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   for (auto it = resting.constBegin(); it != resting.constEnd(); ++it) it.key()->setFocusPolicy(it.value());
+  // The engineer page's buttons were made in another order than they lie.
+  for (size_t i = 1; i < kEngineerRow.size(); ++i) {
+    auto* before = window_.engineer.findChild<QWidget*>(QString::fromLatin1(kEngineerRow[i - 1]));
+    auto* after = window_.engineer.findChild<QWidget*>(QString::fromLatin1(kEngineerRow[i]));
+    if (before && after) QWidget::setTabOrder(before, after);
+  }
 }
 
 void KeyboardNavigation::StepPage(int step) {
   const int count = static_cast<int>(kPageButtons.size());
   int at = 0;
-  while (at < count && kPageButtons[static_cast<size_t>(at)].second != window_.CurrentPage()) ++at;
+  while (at < count && kPageButtons[static_cast<size_t>(at)].second != window_.currentPage()) ++at;
   const SkinnedPage* bar = window_.PageWidget(1);
   for (int tried = 1; tried < count; ++tried) {
     const auto& [base, page] = kPageButtons[static_cast<size_t>(((at + step * tried) % count + count) % count)];
     // Only the pages whose buttons the skin shows.
     if (bar->Button(QString::fromLatin1(base))->isHidden()) continue;
-    window_.PageButtonClick(page);
-    if (window_.CurrentPage() == page) {
+    window_.showPage(page);
+    if (window_.currentPage() == page) {
       // The focus goes to the new page's button, as a tab would have it.
       if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
       KeepFocusOnPage();
@@ -150,13 +158,13 @@ void KeyboardNavigation::StepPage(int step) {
 void KeyboardNavigation::KeepFocusOnPage() {
   const QWidget* focus = QApplication::focusWidget();
   if (focus && focus->isVisible()) return;
-  const Page current = window_.CurrentPage();
+  const Page current = window_.currentPage();
   size_t index = 0;
   while (index < kPageButtons.size() && kPageButtons[index].second != current) ++index;
   if (index == kPageButtons.size()) return;
   QWidget* button = nullptr;
   if (current == Page::Engineer) {
-    button = window_.Engineer()->findChild<QPushButton*>(QString::fromLatin1(kEngineerButtons[index]));
+    button = window_.engineer.findChild<QPushButton*>(QString::fromLatin1(kEngineerButtons[index]));
   } else {
     button = window_.PageWidget(ContainerOf(current))->Button(QString::fromLatin1(kPageButtons[index].first));
   }

@@ -11,18 +11,19 @@
 #include <QObject>
 #include <QPointer>
 
+#include "gui/accessibility/AccessibleWindow.h"
+
 class QWidget;
 
 namespace veltrax::gui {
 
-class MainWindow;
 class SkinnedPage;
 
 class KeyboardNavigation : public QObject {
   Q_OBJECT
 
  public:
-  explicit KeyboardNavigation(MainWindow& window);
+  explicit KeyboardNavigation(const AccessibleWindow& window);
 
   // The next (+1) or previous (-1) page whose button shows, round.
   void StepPage(int step);
@@ -37,7 +38,7 @@ class KeyboardNavigation : public QObject {
   void ChainTabOrder();
   void SetLocked(SkinnedPage* page, bool locked);
 
-  MainWindow& window_;
+  const AccessibleWindow window_;
   // The focus policies of the controls on locked pages, while locked.
   QHash<QWidget*, Qt::FocusPolicy> parked_;
 };

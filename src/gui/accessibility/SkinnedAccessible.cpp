@@ -10,18 +10,17 @@
 #include <QWindow>
 #include <cmath>
 
-#include "gui/ClickArea.h"
-#include "gui/ColorChoiceDialog.h"
-#include "gui/LoadingWindow.h"
-#include "gui/MainWindow.h"
-#include "gui/MenuPanelView.h"
-#include "gui/MessageDialog.h"
-#include "gui/PictureView.h"
-#include "gui/SegmentBarView.h"
-#include "gui/SkinButton.h"
-#include "gui/SkinnedPage.h"
 #include "gui/accessibility/AccessibleTraits.h"
 #include "gui/accessibility/Announcer.h"
+#include "gui/dialogs/MessageDialog.h"
+#include "gui/keys/MenuPanelView.h"
+#include "gui/settings/ColorChoiceDialog.h"
+#include "gui/settings/SegmentBarView.h"
+#include "gui/skin/ClickArea.h"
+#include "gui/skin/PictureView.h"
+#include "gui/skin/SkinButton.h"
+#include "gui/skin/SkinnedPage.h"
+#include "gui/window/LoadingWindow.h"
 
 namespace veltrax::gui {
 
@@ -326,8 +325,10 @@ QAccessibleInterface* SkinnedAccessibleFactory(const QString&, QObject* object) 
   if (auto* panel = qobject_cast<MenuPanelView*>(object)) return new MenuPanelAccessible(panel);
   if (auto* dialog = qobject_cast<MessageDialog*>(object)) return new MessageAccessible(dialog);
   if (qobject_cast<Announcer*>(object)) return new QAccessibleWidget(widget, QAccessible::Notification);
-  // The window's own windows are windows, not bare panes.
-  if (qobject_cast<MainWindow*>(object) || qobject_cast<LoadingWindow*>(object) ||
+  // The window's own windows are windows, not bare panes. The main window
+  // is known here by its class's name: this layer stays below it, and its
+  // interface may be asked for while it is still being built.
+  if (object->inherits("veltrax::gui::MainWindow") || qobject_cast<LoadingWindow*>(object) ||
       qobject_cast<ColorChoiceDialog*>(object)) {
     return new QAccessibleWidget(widget, QAccessible::Window);
   }

@@ -2,17 +2,16 @@
 
 #include <QApplication>
 
-#include "gui/LoadingWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/accessibility/AccessibleTexts.h"
 #include "gui/accessibility/Announcer.h"
 #include "gui/accessibility/ControlDescriptions.h"
 #include "gui/accessibility/KeyboardNavigation.h"
+#include "gui/window/LoadingWindow.h"
 
 namespace veltrax::gui {
 
-WindowAccessibility::WindowAccessibility(MainWindow& window)
-    : QObject(&window), window_(window), announcer_(new Announcer(&window)) {
+WindowAccessibility::WindowAccessibility(const AccessibleWindow& window)
+    : QObject(&window.window), window_(window), announcer_(new Announcer(&window.window)) {
   // The furniture takes the keyboard before the Tab order is laid.
   DescribeWindowControls(window_);
   navigation_ = new KeyboardNavigation(window);
@@ -23,7 +22,7 @@ WindowAccessibility::WindowAccessibility(MainWindow& window)
 void WindowAccessibility::ApplyLanguage() { NameStandardControls(window_); }
 
 void WindowAccessibility::FlowEnded(DeviceFlow flow, const FlowResult& result) {
-  const AccessibleTexts& texts = AccessibleTextsOf(window_.CurrentLanguage());
+  const AccessibleTexts& texts = AccessibleTextsOf(window_.Language());
   switch (flow) {
     case DeviceFlow::Read:
       if (result.read == ReadOutcome::Read) announcer_->Say(texts.readDone);
@@ -49,11 +48,11 @@ bool WindowAccessibility::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
   auto* shown = static_cast<QWidget*>(watched);
   if (!shown->isWindow()) return false;
-  if (shown == window_.Loading()) {
-    DescribeDialog(shown, window_.CurrentLanguage());
-    announcer_->Say(AccessibleTextsOf(window_.CurrentLanguage()).busy);
-  } else if (shown->parentWidget() == &window_) {
-    DescribeDialog(shown, window_.CurrentLanguage());
+  if (qobject_cast<LoadingWindow*>(shown)) {
+    DescribeDialog(shown, window_.Language());
+    announcer_->Say(AccessibleTextsOf(window_.Language()).busy);
+  } else if (shown->parentWidget() == &window_.window) {
+    DescribeDialog(shown, window_.Language());
   }
   return false;
 }

@@ -7,20 +7,20 @@
 
 #include <QObject>
 
-#include "image/FlowResult.h"
+#include "app/FlowResult.h"
+#include "gui/accessibility/AccessibleWindow.h"
 
 namespace veltrax::gui {
 
 class Announcer;
 class KeyboardNavigation;
-class MainWindow;
 
 class WindowAccessibility : public QObject {
   Q_OBJECT
 
  public:
-  // After the window has been built.
-  explicit WindowAccessibility(MainWindow& window);
+  // After the window has been built; a child of the window.
+  explicit WindowAccessibility(const AccessibleWindow& window);
 
   // The plain controls' names in the new language.
   void ApplyLanguage();
@@ -35,7 +35,7 @@ class WindowAccessibility : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  MainWindow& window_;
+  const AccessibleWindow window_;
   Announcer* announcer_;
   KeyboardNavigation* navigation_ = nullptr;
 };

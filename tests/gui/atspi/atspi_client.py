@@ -24,6 +24,8 @@ CONTROL_ROLES = {
     pyatspi.ROLE_SCROLL_BAR,
 }
 PAGES = ["Main", "Second", "Adv", "Breath", "Macro"]
+# What the status line says of the simulated mouse, by language.
+SIMULATED = {1: "(simulated mouse)", 2: "\uff08\u6a21\u64ec\u6ed1\u9f20\uff09", 3: "(simulated mouse)"}
 
 
 def fail(message):
@@ -187,6 +189,9 @@ def walk(app_name, expect_engineer):
             wait_for("page %d" % (index + 1), lambda i=index: engineer_shown(window) or selected(page_tabs(window)[i]))
             time.sleep(0.3)
             problems += ["language %d, page %d: %s" % (language, index + 1, p) for p in unnamed_controls(window)]
+            if not engineer_shown(window) and not find(window, pyatspi.ROLE_LABEL,
+                                                       lambda n, l=language: n.name.startswith(SIMULATED[l])):
+                problems.append("language %d, page %d: no status line" % (language, index + 1))
             pages_seen += 1
             if engineer_shown(window):
                 # Back through the engineer page's own Mode A button, the first of its bar.
