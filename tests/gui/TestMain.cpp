@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "gui/accessibility/SkinnedAccessible.h"
+
 int main(int argc, char** argv) {
   // Test discovery runs the program without the test's environment.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
+  veltrax::gui::InstallAccessibleFactory();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "gui/accessibility/FocusLook.h"
 #include "gui/keys/VirtualKeys.h"
 #include "gui/skin/SkinButton.h"
 #include "gui/skin/SkinFont.h"
@@ -74,10 +75,7 @@ class PictureCheckBox : public QCheckBox {
     const QRect caption(kPicture + kGap, 0, width() - kPicture - kGap, height());
     painter.setFont(font());
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (hasFocus()) {
-      painter.setPen(QPen(text_, 1, Qt::DotLine));
-      painter.drawRect(caption.adjusted(-2, 0, -1, -1));
-    }
+    if (hasFocus()) PaintFocusLook(painter, rect());
   }
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "gui/accessibility/SkinnedAccessible.h"
 #include "keys/FunctionMenus.h"
 
 namespace veltrax::gui {
@@ -52,6 +53,7 @@ void MenuPanelView::SetHoveredRow(std::optional<int> row) {
   hovered_ = row;
   if (row) ScrollTo(*row);
   update();
+  if (row) NotifyMenuRowFocus(this, *row);
 }
 
 bool MenuPanelView::Reachable(int row) const {

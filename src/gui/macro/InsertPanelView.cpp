@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QSignalBlocker>
 
+#include "gui/accessibility/FocusLook.h"
 #include "gui/skin/FilteredEdit.h"
 #include "gui/skin/LayoutLook.h"
 #include "gui/skin/PictureChoice.h"
@@ -106,7 +107,8 @@ void InsertPanelView::ApplyLayout(const LayoutTable& layout, const QFont& font, 
   typeList_->setFont(font);
   typeList_->setStyleSheet(QStringLiteral("QComboBox { color: black; background: white; border: 1px solid #7A8699; "
                                           "padding-left: 3px; } QComboBox QAbstractItemView { color: black; "
-                                          "background: white; selection-background-color: palette(highlight); }"));
+                                          "background: white; selection-background-color: palette(highlight); }") +
+                           FocusStyle(QStringLiteral("QComboBox")));
 
   const QPoint edit(layout.IntOr("InsertDelayEdit_X", 132), layout.IntOr("InsertDelayEdit_Y", 62));
   delay_->setGeometry(edit.x(), edit.y(), kFieldWidth, kFieldHeight);

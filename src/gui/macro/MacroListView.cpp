@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "gui/accessibility/FocusLook.h"
 #include "gui/macro/MacroRowIcons.h"
 #include "gui/skin/LayoutLook.h"
 
@@ -84,7 +85,8 @@ void MacroListView::Restyle() {
                                "QScrollBar::handle:vertical { background: %2; min-height: 20px; border-radius: 4px; }"
                                "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
                                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-                    .arg(back, CssColor(look_.border)));
+                    .arg(back, CssColor(look_.border)) +
+                FocusStyle(QStringLiteral("QListWidget")));
 }
 
 void MacroListView::SetLines(const QStringList& lines, const QList<int>& types) {

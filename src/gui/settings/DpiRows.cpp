@@ -1,5 +1,6 @@
 #include "gui/settings/DpiRows.h"
 
+#include "gui/accessibility/FocusLook.h"
 #include "gui/dialogs/UserDialogs.h"
 #include "gui/settings/ColorChoiceDialog.h"
 #include "gui/settings/SegmentBarView.h"
@@ -123,7 +124,8 @@ void DpiRows::ApplyLanguage(const SettingsPageLook& look) {
   count_->setStyleSheet(QStringLiteral("QComboBox { color: %1; background: %2; border: 1px solid %3; padding-left: 6px; }"
                                        "QComboBox QAbstractItemView { color: %1; background: %2; "
                                        "selection-background-color: %3; }")
-                            .arg(selected_.name(), back.name(), border.name()));
+                            .arg(selected_.name(), back.name(), border.name()) +
+                        FocusStyle(QStringLiteral("QComboBox")));
   const SettingsTexts& texts = SettingsTextsOf(look.language);
   for (int n = 1; n <= kDpiLevels; ++n) rows_[n - 1].label->SetCaption(texts.levelLabel.arg(n), selected_);
   hint_->setText(countVisible_ ? texts.dpiHintCount : texts.dpiHintLabels);

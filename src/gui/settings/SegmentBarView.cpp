@@ -1,5 +1,6 @@
 #include "gui/settings/SegmentBarView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 #include "gui/skin/ClickArea.h"
@@ -56,9 +57,13 @@ void SegmentBarView::SetNumbers(const QStringList& numbers, const QFont& font, c
 }
 
 void SegmentBarView::Show(int shown, BarLook look) {
+  const bool changed = shown != shown_;
   shown_ = shown;
   look_ = look;
   Redraw();
+  if (!changed) return;
+  QAccessibleValueChangeEvent event(this, shown);
+  QAccessible::updateAccessibility(&event);
 }
 
 void SegmentBarView::Redraw() {

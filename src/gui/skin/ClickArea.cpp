@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/accessibility/FocusLook.h"
+
 namespace veltrax::gui {
 
 namespace {
@@ -16,8 +18,7 @@ constexpr qreal kDisabledOpacity = 0.35;
 void PaintFocusFrame(QWidget* widget) {
   if (!widget->hasFocus()) return;
   QPainter painter(widget);
-  painter.setPen(QPen(QColor(0x27, 0xC4, 0xE0), 1, Qt::DotLine));
-  painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+  PaintFocusLook(painter, widget->rect());
 }
 
 ClickArea::ClickArea(const QString& name, QWidget* parent, bool focusable) : QWidget(parent) {
@@ -70,7 +71,8 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickArea::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space) {
+  const int key = event->key();
+  if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
     emit Clicked();
     return;
   }

@@ -2,7 +2,7 @@
 // A skinned control that is clicked: a picture (a choice or selection mark,
 // a bar segment, a colour frame), a transparent caption area over the
 // captions the page picture carries, or a colour swatch. It takes the
-// keyboard too when it is focusable: Space clicks it.
+// keyboard too when it is focusable: Space or Enter clicks it.
 
 #include <QColor>
 #include <QPixmap>

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "gui/accessibility/FocusLook.h"
 #include "gui/skin/LayoutLook.h"
 
 namespace veltrax::gui {
@@ -32,7 +33,8 @@ void FilteredEdit::SetColors(const QColor& text, const QColor& back) {
 
 void FilteredEdit::Restyle() {
   setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid #7A8699; padding: 0 2px; }")
-                    .arg(CssColor(greyed_ ? kGreyText : text_), CssColor(back_)));
+                    .arg(CssColor(greyed_ ? kGreyText : text_), CssColor(back_)) +
+                FocusStyle(QStringLiteral("QLineEdit")));
 }
 
 void FilteredEdit::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/accessibility/FocusLook.h"
+
 namespace veltrax::gui {
 
 SkinButton::SkinButton(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -56,10 +58,7 @@ void SkinButton::SetKeyboardActivation(bool on) { setFocusPolicy(on ? Qt::Strong
 void SkinButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
-  if (hasFocus() && keyboardFocus_) {
-    painter.setPen(QPen(textColor_, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(2, 2, -3, -3));
-  }
+  if (hasFocus() && keyboardFocus_) PaintFocusLook(painter, rect());
   if (caption_.isEmpty()) return;
   QColor pen = textColor_;
   // A button that cannot be used now says so by its faded caption.

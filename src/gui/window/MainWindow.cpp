@@ -11,6 +11,7 @@
 #include <QStatusTipEvent>
 
 #include "device/DeviceLink.h"
+#include "gui/accessibility/WindowAccessibility.h"
 #include "gui/dialogs/UserDialogs.h"
 #include "gui/engineer/EngineerPage.h"
 #include "gui/keys/KeyPageEditor.h"
@@ -129,6 +130,7 @@ void MainWindow::FormCreate() {
   devTimer_.setInterval(ConnectionWatch::kIntervalMs);
   connect(&devTimer_, &QTimer::timeout, this, &MainWindow::DevTimerTimer);
   devTimer_.start();
+  accessibility_ = new WindowAccessibility(AccessibleParts());
   update();
 }
 
@@ -201,6 +203,18 @@ void MainWindow::ConnectChrome() {
 }
 
 PageContext MainWindow::Context() { return PageContext{look_, skin_, dialogs_}; }
+
+AccessibleWindow MainWindow::AccessibleParts() {
+  return AccessibleWindow{.window = *this,
+                          .look = look_,
+                          .pages = pages_,
+                          .engineer = *engineer_,
+                          .chrome = *chrome_,
+                          .menus = keyEditor_->Menus(),
+                          .currentPage = [this] { return CurrentPage(); },
+                          .pagesLocked = [this] { return PagesLocked(); },
+                          .showPage = [this](Page page) { PageButtonClick(page); }};
+}
 
 EditedImage MainWindow::EditedState() {
   return [this]() -> ImageState& { return flows_->State(); };
@@ -374,6 +388,7 @@ void MainWindow::LanguageButtonClick(int language) {
   ShowApplicationTitle();
   RefreshVisiblePage();
   ShowStatusLine();
+  if (accessibility_) accessibility_->ApplyLanguage();
   for (SkinButton* copy : chrome_->Copies(QStringLiteral("Lang%1").arg(language))) {
     if (copy->underMouse()) chrome_->RestartRolling(copy);
   }
@@ -471,6 +486,8 @@ void MainWindow::ShowStatusLine() {
   const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, 2 * kStatusArea.width() - 60);
   status_->setText(shown);
   status_->setToolTip(shown == text ? QString() : text);
+  // A screen reader reads the whole line (its name is the text otherwise).
+  status_->setAccessibleName(shown == text ? QString() : text);
   status_->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                              .arg(noDevice ? QStringLiteral("#E8B04A") : QStringLiteral("#8FD3E0")));
   // The engineer page has its own status line.

@@ -28,6 +28,7 @@ class Sleeper;
 
 namespace veltrax::gui {
 
+struct AccessibleWindow;
 class AdvancedPage;
 class EngineerPage;
 class InputBlocker;
@@ -38,6 +39,7 @@ class MacroPage;
 class SkinnedPage;
 class FlowRunner;
 class UserDialogs;
+class WindowAccessibility;
 class WindowChrome;
 class WindowDragger;
 class WindowFlowSide;
@@ -148,6 +150,8 @@ class MainWindow : public QWidget {
   // What the pages are given of the window.
   PageContext Context();
   EditedImage EditedState();
+  // What the window's accessibility is given of it.
+  AccessibleWindow AccessibleParts();
   // A page (by) changed the engineer controls: every view shows them.
   void ShowEditedControls(QObject* by);
   void ConnectFlows();
@@ -185,6 +189,7 @@ class MainWindow : public QWidget {
   KeyPageEditor* keyEditor_ = nullptr;
   MacroPage* macroPage_ = nullptr;
   LoadingWindow* loading_ = nullptr;
+  WindowAccessibility* accessibility_ = nullptr;
   std::unique_ptr<WindowFlowSide> flowSide_;
   std::unique_ptr<ImageFlows> flows_;
   std::unique_ptr<ConnectionWatch> watch_;

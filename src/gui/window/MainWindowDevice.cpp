@@ -2,6 +2,7 @@
 // (Furniture), the device thread runs them, and the window stays locked
 // but painting until each has ended.
 
+#include "gui/accessibility/WindowAccessibility.h"
 #include "gui/engineer/EngineerPage.h"
 #include "gui/keys/KeyPageEditor.h"
 #include "gui/macro/MacroPage.h"
@@ -111,6 +112,7 @@ void MainWindow::StartFlow(DeviceFlow flow) {
     if (flow == DeviceFlow::Confirm && result.deviceOpen) close();
     // The engineer page's mark: the mouse holds the built-in defaults.
     if (flow == DeviceFlow::RestoreBuiltIn) engineer_->ShowResultMark(result.write == WriteOutcome::Verified);
+    accessibility_->FlowEnded(flow, result);
   });  // starts: no flow runs
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "gui/accessibility/SkinnedAccessible.h"
 #include "gui/window/AppOptions.h"
 #include "gui/window/Application.h"
 #include "gui/window/MainWindow.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   if (!parsed.options) return parsed.exitStatus;
 
   QApplication qapp(argc, argv);
+  InstallAccessibleFactory();
   // A second start raises the running window and shows nothing itself.
   SingleInstance instance;
   if (instance.AskRunningToRaise()) return 0;
