@@ -68,6 +68,8 @@ nlohmann::json DescribeLighting(const ImageState& state) {
 
 std::string SelectedText(const Selector& s) { return s.itemIndex >= 0 ? s.items[s.itemIndex] : std::string(); }
 
+}  // namespace
+
 nlohmann::json Describe(const ImageState& state, int language) {
   const EngineerControls& c = state.controls;
   DeviceImage shown = state.workingImage;  // with the repaired sections the pages show
@@ -108,6 +110,8 @@ nlohmann::json Describe(const ImageState& state, int language) {
       {"repaired", state.repaired},
   };
 }
+
+namespace {
 
 std::string OrNone(const nlohmann::json& v) { return v.is_null() ? "none" : v.dump(); }
 

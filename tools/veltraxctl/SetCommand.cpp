@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "FlowRun.h"
+#include "ImageCommands.h"
+#include "SettingChanges.h"
+#include "TargetedSet.h"
 #include "base/FileIo.h"
 #include "image/FieldConversions.h"
 #include "image/ProfileFile.h"
@@ -16,10 +19,11 @@ namespace {
 
 bool IsEdit(const std::string& argument) { return argument.find('=') != std::string::npos; }
 
-std::string Joined(const std::vector<std::string>& edits) {
-  std::string text;
-  for (const std::string& edit : edits) text += (text.empty() ? "" : " ") + edit;
-  return text;
+// "name: old -> new" for every setting the edits changed.
+void PrintChanged(const DeviceImage& before, const DeviceImage& after, std::ostream& out) {
+  const auto changes = ChangedSettings(Describe(ShownState(before), 1), Describe(ShownState(after), 1));
+  if (changes.empty()) out << "no setting changed\n";
+  PrintChanges(changes, out);
 }
 
 // Every edit, in order; the first refusal ends the call with nothing stored.
@@ -58,11 +62,12 @@ int SetInFile(Session& session, const std::string& file, const std::vector<std::
     err << "veltraxctl: " << written.error().context << "\n";
     return 1;
   }
-  out << file << ": " << Joined(edits) << "\n";
+  PrintChanged(image.value(), state.workingImage, out);
   return 0;
 }
 
-int SetOnMouse(Session& session, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err) {
+// The whole-image write: the read and Apply flows, as the window runs them.
+int SetOnMouseWhole(Session& session, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
   FlowRun run(session, err);
   const ReadOutcome read = run.Ran(run.flows.ReadDevInfo()).read;
@@ -74,13 +79,18 @@ int SetOnMouse(Session& session, const std::vector<std::string>& edits, std::ost
   for (const std::string& section : state.repaired) {
     err << "veltraxctl: note: the mouse's " << section << " failed its check; its built-in defaults go back\n";
   }
+  const DeviceImage before = state.workingImage;
   if (!ApplyAll(state, edits, err)) return 1;
-  return WriteResult(run.Ran(run.flows.DownloadParameter()).write, Joined(edits), out, err);
+  const WriteOutcome written = run.Ran(run.flows.DownloadParameter()).write;
+  if (written != WriteOutcome::Verified) return WriteResult(written, "the edited settings", out, err);
+  PrintChanged(before, state.workingImage, out);
+  return 0;
 }
 
 }  // namespace
 
-int SetCommand(Session& session, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int SetCommand(Session& session, const std::vector<std::string>& arguments, bool full, std::ostream& out,
+               std::ostream& err) {
   const bool hasFile = !arguments.empty() && !IsEdit(arguments.front());
   const std::vector<std::string> edits(arguments.begin() + (hasFile ? 1 : 0), arguments.end());
   if (edits.empty()) {
@@ -93,18 +103,21 @@ int SetCommand(Session& session, const std::vector<std::string>& arguments, std:
       return 2;
     }
   }
-  return hasFile ? SetInFile(session, arguments.front(), edits, out, err) : SetOnMouse(session, edits, out, err);
+  if (hasFile) return SetInFile(session, arguments.front(), edits, out, err);
+  return full ? SetOnMouseWhole(session, edits, out, err) : SetOnMouseTargeted(session, edits, out, err);
 }
 
 void AddSetCommand(CLI::App& app, std::function<int(Session&)>& command) {
   auto arguments = std::make_shared<std::vector<std::string>>();
+  auto full = std::make_shared<bool>(false);
   std::string names;
   for (const std::string& name : SettingNames()) names += "\n  " + name;
   auto* set = app.add_subcommand(
       "set", "Edit settings by name in a profile FILE, or on the mouse without FILE, under the pages' rules");
   set->add_option("ARGS", *arguments, "[FILE] NAME=VALUE...; the names:" + names)->required();
-  set->callback([&command, arguments] {
-    command = [arguments](Session& s) { return SetCommand(s, *arguments, std::cout, std::cerr); };
+  set->add_flag("--full", *full, "On the mouse: read and write the whole image, as Apply does, not only what changes");
+  set->callback([&command, arguments, full] {
+    command = [arguments, full](Session& s) { return SetCommand(s, *arguments, *full, std::cout, std::cerr); };
   });
 }
 

@@ -20,8 +20,11 @@ void AddSetCommand(CLI::App& app, std::function<int(Session&)>& command);
 // arguments: [FILE] NAME=VALUE... All edits are made under the pages' rules,
 // in the order given, and are stored together or not at all: into FILE
 // (atomically, with the checksums), or without FILE onto the mouse, read
-// afresh and written with the read-back check. Exit status 1 when an edit
-// is refused or the store fails, 2 on a usage error.
-int SetCommand(Session& session, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// afresh and written with the read-back check: only what changes, or with
+// full the whole image. Prints each changed setting as "name: old -> new".
+// Exit status 1 when an edit is refused or the store fails, 2 on a usage
+// error.
+int SetCommand(Session& session, const std::vector<std::string>& arguments, bool full, std::ostream& out,
+               std::ostream& err);
 
 }  // namespace veltrax::ctl
