@@ -6,8 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "Backups.h"
 #include "FlowRun.h"
 #include "KeyCommands.h"
+#include "MouseReads.h"
+#include "SettingChanges.h"
+#include "app/ShownImage.h"
 #include "base/FileIo.h"
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"
@@ -179,6 +183,8 @@ int ImageReadCommand(Session& session, const std::string& file, std::ostream& ou
 
 int WriteCommand(Session& session, const std::string& file, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
+  // A file the flow will refuse needs no backup.
+  if (ReadProfileFile(file) && !BackUpMouse(session, "write", out, err)) return 1;
   FlowRun run(session, err);
   run.side.file = file;
   const FlowResult result = run.Ran(run.flows.Start(DeviceFlow::LoadProfile));
@@ -191,21 +197,24 @@ int WriteCommand(Session& session, const std::string& file, std::ostream& out, s
 
 int ResetCommand(Session& session, int n, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
+  if (!BackUpMouse(session, "reset" + std::to_string(n), out, err)) return 1;
   FlowRun run(session, err);
   return WriteResult(run.Ran(run.flows.DefaultParameter(n)).write, "default image " + std::to_string(n), out, err);
 }
 
 int ShowCommand(Session& session, const std::string& file, bool json, int language, std::ostream& out,
                 std::ostream& err) {
-  std::unique_ptr<FlowRun> run;
+  DeviceImage image;
   if (file.empty()) {
+    // Only what is shown is read: the parameter sections and the names of
+    // the base macros that buttons hold.
     if (!session.OpenMouse(err)) return 1;
-    run = std::make_unique<FlowRun>(session, err);
-    const ReadOutcome read = run->Ran(run->flows.ReadDevInfo()).read;
-    if (read != ReadOutcome::Read) {
-      ExplainRead(read, err);
+    const SpansRead read = ReadShownImage(session.Link(), CliAcceptedIdentities());
+    if (read.outcome != ReadOutcome::Read) {
+      ExplainMouseRead(read.outcome, err);
       return 1;
     }
+    image = read.image;
   } else {
     auto bytes = ReadWholeFile(file, kImageSize);
     if (!bytes) {
@@ -219,13 +228,9 @@ int ShowCommand(Session& session, const std::string& file, bool json, int langua
     if (bytes.value()[kTypeMarkerAddress] != kTypeMarker) {
       err << "veltraxctl: note: " << file << " lacks the profile type marker; the window would not load it\n";
     }
-    run = std::make_unique<FlowRun>(session, err);
-    ImageState& state = run->flows.State();
-    std::copy(bytes.value().begin(), bytes.value().end(), state.workingImage.begin());
-    ImageToDataBuf(state);
-    DataBufToUI(state.dataBuf, state.controls, run->pages);
+    std::copy(bytes.value().begin(), bytes.value().end(), image.begin());
   }
-  const nlohmann::json description = Describe(run->flows.State(), language);
+  const nlohmann::json description = Describe(ShownState(image), language);
   if (json) {
     out << description.dump(2) << "\n";
   } else {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "Backups.h"
 #include "FlowRun.h"
 #include "ImageCommands.h"
 #include "SettingChanges.h"
@@ -80,6 +81,7 @@ int SetOnMouseWhole(Session& session, const std::vector<std::string>& edits, std
     err << "veltraxctl: note: the mouse's " << section << " failed its check; its built-in defaults go back\n";
   }
   const DeviceImage before = state.workingImage;
+  if (!KeepBackup(session, before, "set", out, err)) return 1;
   if (!ApplyAll(state, edits, err)) return 1;
   const WriteOutcome written = run.Ran(run.flows.DownloadParameter()).write;
   if (written != WriteOutcome::Verified) return WriteResult(written, "the edited settings", out, err);

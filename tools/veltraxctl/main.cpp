@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "Backups.h"
 #include "DeviceCommands.h"
 #include "ImageCommands.h"
 #include "KeyCommands.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   std::function<int(Session&)> command;
+  GlobalOptions options;
   app.add_subcommand("list", "Name the mouse interface the program uses, or say why no mouse can be used")
       ->callback([&] { command = [](Session& s) { return veltrax::ctl::ListCommand(s, std::cout, std::cerr); }; });
   app.add_subcommand("info", "Identify the mouse: marker, status flag, model code, identity bytes")
@@ -102,9 +104,10 @@ int main(int argc, char** argv) {
     };
   });
 
+  veltrax::ctl::AddNoBackupFlags(app, options.noBackup);
+
   // The global options come last, so that their footer, the list of
   // faults, stays with the program's own help.
-  GlobalOptions options;
   veltrax::AddSimulateOptions(app, options.device);
   app.add_flag("--trace", options.trace, "Print every feature report exchanged with the mouse, in hex, on stderr");
 
