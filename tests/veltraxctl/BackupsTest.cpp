@@ -76,6 +76,24 @@ TEST_F(BackupsTest, EveryWholesaleWriteLeavesABackupThatWriteRestores) {
   EXPECT_EQ(Mouse(), std::vector<uint8_t>(held.begin(), held.end()));
 }
 
+TEST_F(BackupsTest, ListsTheBackupsNewestFirstAndWhatTheyWouldChange) {
+  EXPECT_NE(Ctl("backups").out.find("no backups in " + (state / "veltrax" / "backups").string()), std::string::npos);
+  ASSERT_EQ(Ctl("reset 1").status, 0);
+  ASSERT_EQ(Ctl("reset 2").status, 0);
+  auto run = Ctl("backups --compare --json");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const auto list = nlohmann::json::parse(run.out.substr(run.out.find('[')), nullptr, false);
+  ASSERT_EQ(list.size(), 2u) << run.out;
+  EXPECT_EQ(list[0]["cause"], "reset2");
+  EXPECT_EQ(list[1]["cause"], "reset1");
+  EXPECT_EQ(list[1]["damaged"], false);
+  // reset 1 replaced what the first backup holds: writing it would bring level 3 back
+  EXPECT_EQ(list[1]["differences"][0], nlohmann::json({{"name", "dpi.value.3"}, {"old", 2400}, {"new", 1000}}));
+  EXPECT_EQ(list[0]["differences"], nlohmann::json::array()) << "the mouse holds default image 2, as before reset 2";
+  run = Ctl("backups");
+  EXPECT_NE(run.out.find("  reset2  "), std::string::npos) << run.out;
+}
+
 TEST_F(BackupsTest, NoWriteWithoutTheBackupUnlessAskedSo) {
   // the state folder cannot be made: a file stands where it would go
   ASSERT_TRUE(WriteFileAtomically(state, std::vector<uint8_t>{'x'}));

@@ -2,9 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <ostream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 
+#include "DiffCommand.h"
 #include "MouseReads.h"
+#include "image/ProfileFile.h"
 #include "image/MouseExchanges.h"
 
 namespace veltrax::ctl {
@@ -37,6 +42,50 @@ bool BackUpMouse(Session& session, std::string_view cause, std::ostream& out, st
     return false;
   }
   return KeepBackup(session, read.image.image, cause, out, err);
+}
+
+int BackupsCommand(Session& session, bool compare, bool json, std::ostream& out, std::ostream& err) {
+  const BackupStore store = UserBackups();
+  const std::vector<Backup> backups = store.List();
+  std::optional<DeviceImage> mouse;
+  if (compare && !backups.empty() && !(mouse = ReadMouseImage(session, err))) return 1;
+  nlohmann::json list = nlohmann::json::array();
+  if (!json && backups.empty()) out << "no backups in " << store.Folder().string() << "\n";
+  for (const Backup& b : backups) {
+    nlohmann::json entry{{"file", b.file.string()}, {"time", ReadableTime(b.time)}, {"cause", b.cause},
+                         {"damaged", b.damaged}};
+    if (!json) out << ReadableTime(b.time) << "  " << b.cause << (b.damaged ? " (damaged)" : "") << "  " << b.file.string() << "\n";
+    if (mouse) {
+      const Result<DeviceImage> image = ReadProfileFile(b.file);
+      if (!image) {
+        err << "veltraxctl: " << image.error().context << "\n";
+        entry["differences"] = nullptr;
+      } else {
+        // as the backup would change the mouse if written now
+        const std::vector<SettingChange> changes = ImageDifferences(*mouse, image.value());
+        entry["differences"] = ChangesJson(changes);
+        if (!json && changes.empty()) out << "  the same as the mouse\n";
+        if (!json) {
+          for (const SettingChange& c : changes) out << "  " << c.name << ": " << ValueText(c.before) << " -> " << ValueText(c.after) << "\n";
+        }
+      }
+    }
+    list.push_back(entry);
+  }
+  if (json) out << list.dump(2) << "\n";
+  return 0;
+}
+
+void AddBackupsCommand(CLI::App& app, std::function<int(Session&)>& command) {
+  auto compare = std::make_shared<bool>(false);
+  auto json = std::make_shared<bool>(false);
+  auto* backups = app.add_subcommand(
+      "backups", "List the backups kept before each write that replaced the mouse's configuration, newest first");
+  backups->add_flag("--compare", *compare, "Also read the mouse and say what writing each backup would change");
+  backups->add_flag("--json", *json, "Print a JSON list of {file, time, cause, damaged[, differences]}");
+  backups->callback([&command, compare, json] {
+    command = [compare, json](Session& s) { return BackupsCommand(s, *compare, *json, std::cout, std::cerr); };
+  });
 }
 
 void AddNoBackupFlags(CLI::App& app, bool& flag) {

@@ -28,6 +28,12 @@ bool BackUpMouse(Session& session, std::string_view cause, std::ostream& out, st
 bool KeepBackup(Session& session, const DeviceImage& held, std::string_view cause, std::ostream& out,
                 std::ostream& err);
 
+// Adds backups; when chosen it is put into command.
+void AddBackupsCommand(CLI::App& app, std::function<int(Session&)>& command);
+// Lists the backups, newest first: time, cause, whether the image was
+// damaged, the file; with compare, what differs from the mouse now.
+int BackupsCommand(Session& session, bool compare, bool json, std::ostream& out, std::ostream& err);
+
 // Gives the commands that replace the mouse's configuration wholesale their
 // --no-backup flag, bound to flag.
 void AddNoBackupFlags(CLI::App& app, bool& flag);

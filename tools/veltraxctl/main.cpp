@@ -7,6 +7,7 @@
 
 #include "Backups.h"
 #include "DeviceCommands.h"
+#include "DiffCommand.h"
 #include "ImageCommands.h"
 #include "KeyCommands.h"
 #include "MacroCommands.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
       ->callback([&] { command = [](Session& s) { return veltrax::ctl::InfoCommand(s, std::cout, std::cerr); }; });
   veltrax::ctl::AddImageCommands(app, command);
   veltrax::ctl::AddSetCommand(app, command);
+  veltrax::ctl::AddDiffCommand(app, command);
+  veltrax::ctl::AddBackupsCommand(app, command);
   app.add_subcommand("buttons", "Print the pressed-button mask of one poll")
       ->callback([&] { command = [](Session& s) { return veltrax::ctl::ButtonsCommand(s, std::cout, std::cerr); }; });
   AddKeyCommands(app, command);
