@@ -96,6 +96,9 @@ void MainWindow::FormCreate() {
 
   flows_ = std::make_unique<ImageFlows>(*runner_, *flowSide_, *flowSide_, texts_);
   flows_->SetReserveIds(options_.revManuId, options_.revProId);
+  backups_ = std::make_unique<FlowBackups>(
+      BackupStore(DefaultBackupFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))));
+  flows_->SetBackups(backups_.get());
   engineer_->ApplyAccess();
   ShowApplicationTitle();
   watch_ = std::make_unique<ConnectionWatch>(link_, sleeper_, *flows_);

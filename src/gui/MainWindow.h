@@ -11,6 +11,7 @@
 #include "gui/Navigation.h"
 #include "gui/Skin.h"
 #include "device/ConnectionWatch.h"
+#include "app/FlowBackups.h"
 #include "image/ImageFlows.h"
 #include "macro/MacroLibraryStore.h"
 #include "resources/GlobalOptions.h"
@@ -71,6 +72,9 @@ class MainWindow : public QWidget {
   QTimer& DevTimer() { return devTimer_; }
   ImageState& State() { return flows_->State(); }
   ImageFlows& Flows() { return *flows_; }
+  // The folder of the backups kept before each write that replaces the
+  // mouse's configuration.
+  const std::filesystem::path& BackupFolder() const { return backups_->Store().Folder(); }
   ConnectionWatch& Watch() { return *watch_; }
   // Where the pages' own device flows run (the key test, the macro area
   // import): see device/DeviceJob.h.
@@ -178,6 +182,7 @@ class MainWindow : public QWidget {
   LoadingWindow* loading_ = nullptr;
   std::unique_ptr<UserDialogs> dialogs_;
   std::unique_ptr<WindowFlowSide> flowSide_;
+  std::unique_ptr<FlowBackups> backups_;  // what the mouse held, kept before a wholesale write
   std::unique_ptr<ImageFlows> flows_;
   std::unique_ptr<ConnectionWatch> watch_;
   std::unique_ptr<MacroLibraryStore> macroStore_;

@@ -75,7 +75,7 @@ std::optional<std::filesystem::path> WindowFlowSide::ChooseSaveFile() {
 }
 
 std::optional<std::filesystem::path> WindowFlowSide::ChooseOpenFile() {
-  return ToPath(window_.Dialogs().PickOpenFile(kLoadFilter));
+  return ToPath(window_.Dialogs().PickProfileFile(kLoadFilter, QString::fromStdU16String(window_.BackupFolder().u16string())));
 }
 
 }  // namespace veltrax::gui

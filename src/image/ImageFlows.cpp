@@ -58,7 +58,7 @@ ImageFlows::Next ImageFlows::ButtonFlow(DeviceFlow flow) {
     case DeviceFlow::Apply: return DownloadJob();
     case DeviceFlow::Confirm:
       // The window closes 110 ms after the write.
-      return ThenDeviceJob(DownloadJob(), [] { return MakeDeviceJob([](DeviceWork& w) { ButtonPause(w.sleeper); }); });
+      return ThenDeviceJob(DownloadJob(DeviceFlow::Confirm), [] { return MakeDeviceJob([](DeviceWork& w) { ButtonPause(w.sleeper); }); });
     case DeviceFlow::Restore1: return DefaultJob(1);
     case DeviceFlow::Restore2: return DefaultJob(2);
     case DeviceFlow::Restore3: return DefaultJob(3);
@@ -111,6 +111,7 @@ std::string ImageFlows::WaitingText(const std::string& why) const {
 }
 
 void ImageFlows::DeviceLost(const std::string& why) {
+  mouseImage_.reset();
   pages_.HideMenus();
   RefreshErrorAP();
   state_.controls.LedType.clear();

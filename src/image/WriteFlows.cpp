@@ -20,15 +20,42 @@ namespace {
 
 constexpr const char* kEndRefusedText =
     "The mouse did not confirm the end of the transfer; it may not have taken the image.";
+constexpr const char* kHeldUnreadText = "The mouse's configuration could not be read for its backup.";
+constexpr const char* kNotBackedUpText = "Nothing was written, so that what the mouse holds is not lost.";
 
 }  // namespace
 
-ImageFlows::Next ImageFlows::WriteJob(bool unlock) {
+ImageFlows::Next ImageFlows::WriteJob(bool unlock, DeviceFlow cause) {
+  if (backups_ == nullptr || mouseImage_) return BackedUpWriteJob(unlock, cause);
+  auto held = std::make_shared<IdentifyRead>();
+  return MakeDeviceJob([held, accepted = accepted_](DeviceWork& work) { *held = IdentifyAndRead(work.link, accepted); },
+                       [this, held, unlock, cause]() -> Next {
+                         if (held->outcome == ReadOutcome::Read) mouseImage_ = held->image.image;
+                         return BackedUpWriteJob(unlock, cause);
+                       });
+}
+
+ImageFlows::Next ImageFlows::BackedUpWriteJob(bool unlock, DeviceFlow cause) {
+  if (backups_ != nullptr) {
+    const Status kept = mouseImage_ ? backups_->Keep(*mouseImage_, cause)
+                                    : Status(Error{ErrorKind::DeviceRejected, kHeldUnreadText});
+    if (!kept) {
+      result_.write = WriteOutcome::NotBackedUp;
+      if (unlock) UnlockPages();
+      dialogs_.ShowMessage({"", kept.error().context + "\n" + kNotBackedUpText, MessageStyle::Dialog});
+      return nullptr;
+    }
+  }
   auto outcome = std::make_shared<WriteOutcome>(WriteOutcome::GateFailed);
   return MakeDeviceJob(
       [outcome, image = state_.workingImage](DeviceWork& work) { *outcome = GateAndWrite(work.link, image); },
       [this, outcome, unlock]() -> Next {
         result_.write = *outcome;
+        if (*outcome == WriteOutcome::Verified) {
+          mouseImage_ = state_.workingImage;
+        } else if (*outcome != WriteOutcome::GateFailed && *outcome != WriteOutcome::WriteRefused) {
+          mouseImage_.reset();  // some of it may have been written
+        }
         if (unlock) UnlockPages();
         ReportWrite(*outcome);
         return nullptr;
@@ -38,7 +65,8 @@ ImageFlows::Next ImageFlows::WriteJob(bool unlock) {
 void ImageFlows::ReportWrite(WriteOutcome outcome) {
   switch (outcome) {
     case WriteOutcome::Verified:
-    case WriteOutcome::NoDevice: return;
+    case WriteOutcome::NoDevice:
+    case WriteOutcome::NotBackedUp: return;
     case WriteOutcome::Unplugged: DeviceLost(); return;
     case WriteOutcome::EndRefused:
       dialogs_.ShowMessage({"Str109", texts_.Text("Str109") + "\n" + kEndRefusedText, MessageStyle::Dialog});
@@ -49,12 +77,12 @@ void ImageFlows::ReportWrite(WriteOutcome outcome) {
   }
 }
 
-ImageFlows::Next ImageFlows::DownloadJob() {
+ImageFlows::Next ImageFlows::DownloadJob(DeviceFlow cause) {
   pages_.HideMenus();
   LockPages();
   pages_.Contribute(state_);
   PagesToWorkingImage(state_);
-  return WriteJob(true);
+  return WriteJob(true, cause);
 }
 
 // The image written is default image n as loaded: the checks repair only
@@ -64,7 +92,7 @@ ImageFlows::Next ImageFlows::DefaultJob(int n) {
   LockPages();
   state_.workingImage = DefaultImage(n);
   ShowWorkingImage(PagesChange::Restored);
-  return WriteJob(true);
+  return WriteJob(true, n == 1 ? DeviceFlow::Restore1 : n == 2 ? DeviceFlow::Restore2 : DeviceFlow::Restore3);
 }
 
 // The gap bytes of the working image are written as they were; the pages
@@ -84,7 +112,7 @@ ImageFlows::Next ImageFlows::TLDefaultJob() {
   CopyMacroBufferToImage(state_.macroBuffer, state_.workingImage);
   DataBufToUI(state_.dataBuf, state_.controls, pages_);
   pages_.Receive(state_, PagesChange::Restored);
-  return WriteJob(false);
+  return WriteJob(false, DeviceFlow::RestoreBuiltIn);
 }
 
 }  // namespace veltrax

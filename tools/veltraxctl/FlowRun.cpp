@@ -69,6 +69,7 @@ int WriteResult(WriteOutcome outcome, const std::string& what, std::ostream& out
     case WriteOutcome::Unplugged:
       err << "veltraxctl: the mouse was unplugged during the write; it may hold part of " << what << "\n";
       break;
+    case WriteOutcome::NotBackedUp: err << "veltraxctl: no backup of the mouse's configuration; nothing written\n"; break;
     case WriteOutcome::NoDevice: break;
   }
   return 1;
