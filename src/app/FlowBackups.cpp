@@ -17,8 +17,10 @@ std::string_view BackupCause(DeviceFlow flow) {
   return "write";  // the flows that do not write keep no backup
 }
 
-Status FlowBackups::Keep(const DeviceImage& held, DeviceFlow flow) {
-  const Result<std::filesystem::path> kept = store_.Keep(held, BackupCause(flow));
+Status FlowBackups::Keep(const DeviceImage& held, DeviceFlow flow) { return KeepFor(held, BackupCause(flow)); }
+
+Status FlowBackups::KeepFor(const DeviceImage& held, std::string_view cause) const {
+  const Result<std::filesystem::path> kept = store_.Keep(held, cause);
   if (!kept) return Error{kept.error().kind, "The mouse's configuration could not be backed up: " + kept.error().context};
   return Success();
 }

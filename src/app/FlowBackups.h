@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/BackupStore.h"
-#include "image/WholesaleBackup.h"
+#include "app/WholesaleBackup.h"
 
 namespace veltrax {
 
@@ -19,6 +19,9 @@ class FlowBackups final : public WholesaleBackup {
 
   const BackupStore& Store() const { return store_; }
   Status Keep(const DeviceImage& held, DeviceFlow flow) override;
+  // The same for a write that is no flow of the window's buttons: cause
+  // names it ("macro-area").
+  Status KeepFor(const DeviceImage& held, std::string_view cause) const;
 
  private:
   BackupStore store_;

@@ -26,8 +26,9 @@ ReadOutcome EndRead(DeviceLink& link, ReadOutcome outcome) {
 }
 
 // Reads the spans back and gives the addresses where the mouse does not
-// hold the wanted bytes, a byte that was not read back among them. Nothing
-// when a read's address command was refused.
+// hold the wanted bytes. A byte that was not read back counts among them:
+// the buffer's fill proves nothing, least of all where the image itself
+// holds that value. Nothing when a read's address command was refused.
 std::optional<std::vector<uint16_t>> ReadBackMismatches(DeviceLink& link, const DeviceImage& wanted,
                                                         std::span<const MemorySpan> spans) {
   std::vector<uint16_t> addresses;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "device/DeviceLink.h"
-#include "image/FlowResult.h"
+#include "app/FlowResult.h"
 #include "image/ImageLayout.h"
-#include "image/MouseExchanges.h"
+#include "app/MouseExchanges.h"
 
 namespace veltrax {
 

@@ -6,7 +6,7 @@
 
 #include "base/FileIo.h"
 #include "common/TempFolder.h"
-#include "image/FlowFixture.h"
+#include "FlowFixture.h"
 #include "image/SectionChecks.h"
 
 namespace veltrax {

@@ -10,7 +10,7 @@
 #include "base/TextTable.h"
 #include "device/ServedModel.h"
 #include "image/DefaultImages.h"
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 #include "image/SectionChecks.h"
 #include "keys/KeyFunctionCode.h"
 #include "settings/SettingEdits.h"

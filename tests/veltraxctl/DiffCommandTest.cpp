@@ -61,6 +61,11 @@ TEST_F(DiffCommandTest, ExitsLikeDiff) {
   const auto missing = RunCtl(Sim() + "diff " + a + " " + (folder / "none.bin").string());
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.out.find("none.bin"), std::string::npos) << missing.out;
+  // trouble, not a usage error: no pointer at the help
+  EXPECT_EQ(missing.out.find("--help"), std::string::npos) << missing.out;
+  const auto missingFirst = RunCtl("diff " + (folder / "none.bin").string() + " " + a);
+  EXPECT_EQ(missingFirst.status, 2);
+  EXPECT_EQ(missingFirst.out.find("--help"), std::string::npos) << missingFirst.out;
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "DiffCommand.h"
-#include "MouseReads.h"
+#include "MouseRun.h"
 #include "image/ProfileFile.h"
-#include "image/MouseExchanges.h"
+#include "app/MouseExchanges.h"
 
 namespace veltrax::ctl {
 namespace {
@@ -44,11 +44,11 @@ bool BackUpMouse(Session& session, std::string_view cause, std::ostream& out, st
   return KeepBackup(session, read.image.image, cause, out, err);
 }
 
-int BackupsCommand(Session& session, bool compare, bool json, std::ostream& out, std::ostream& err) {
+int BackupsCommand(Session* compareWith, bool json, std::ostream& out, std::ostream& err) {
   const BackupStore store = UserBackups();
   const std::vector<Backup> backups = store.List();
   std::optional<DeviceImage> mouse;
-  if (compare && !backups.empty() && !(mouse = ReadMouseImage(session, err))) return 1;
+  if (compareWith != nullptr && !backups.empty() && !(mouse = ReadMouseImage(*compareWith, err))) return 1;
   nlohmann::json list = nlohmann::json::array();
   if (!json && backups.empty()) out << "no backups in " << store.Folder().string() << "\n";
   for (const Backup& b : backups) {
@@ -76,7 +76,7 @@ int BackupsCommand(Session& session, bool compare, bool json, std::ostream& out,
   return 0;
 }
 
-void AddBackupsCommand(CLI::App& app, std::function<int(Session&)>& command) {
+void AddBackupsCommand(CLI::App& app, Command& command) {
   auto compare = std::make_shared<bool>(false);
   auto json = std::make_shared<bool>(false);
   auto* backups = app.add_subcommand(
@@ -84,7 +84,11 @@ void AddBackupsCommand(CLI::App& app, std::function<int(Session&)>& command) {
   backups->add_flag("--compare", *compare, "Also read the mouse and say what writing each backup would change");
   backups->add_flag("--json", *json, "Print a JSON list of {file, time, cause, damaged[, differences]}");
   backups->callback([&command, compare, json] {
-    command = [compare, json](Session& s) { return BackupsCommand(s, *compare, *json, std::cout, std::cerr); };
+    if (*compare) {
+      command = OnMouse([json](Session& s) { return BackupsCommand(&s, *json, std::cout, std::cerr); });
+    } else {
+      command = Without(Needs::Nothing, [json] { return BackupsCommand(nullptr, *json, std::cout, std::cerr); });
+    }
   });
 }
 

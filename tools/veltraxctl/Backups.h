@@ -2,11 +2,10 @@
 // The backups veltraxctl keeps before it replaces the mouse's configuration
 // wholesale (write, reset, set --full, macro area), and listing them.
 
-#include <functional>
 #include <iosfwd>
 #include <string_view>
 
-#include "Session.h"
+#include "Command.h"
 #include "app/BackupStore.h"
 #include "image/ImageLayout.h"
 
@@ -29,10 +28,10 @@ bool KeepBackup(Session& session, const DeviceImage& held, std::string_view caus
                 std::ostream& err);
 
 // Adds backups; when chosen it is put into command.
-void AddBackupsCommand(CLI::App& app, std::function<int(Session&)>& command);
+void AddBackupsCommand(CLI::App& app, Command& command);
 // Lists the backups, newest first: time, cause, whether the image was
-// damaged, the file; with compare, what differs from the mouse now.
-int BackupsCommand(Session& session, bool compare, bool json, std::ostream& out, std::ostream& err);
+// damaged, the file; given a session, what differs from its mouse now.
+int BackupsCommand(Session* compareWith, bool json, std::ostream& out, std::ostream& err);
 
 // Gives the commands that replace the mouse's configuration wholesale their
 // --no-backup flag, bound to flag.

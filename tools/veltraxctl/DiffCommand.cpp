@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "ImageCommands.h"
-#include "MouseReads.h"
+#include "MouseRun.h"
 #include "app/ImageDiff.h"
 #include "base/FileIo.h"
-#include "image/MouseExchanges.h"
+#include "app/MouseExchanges.h"
 
 namespace veltrax::ctl {
 namespace {
@@ -29,6 +29,18 @@ std::optional<DeviceImage> ReadImageFile(const std::string& file, std::ostream& 
   DeviceImage image;
   std::copy(bytes.value().begin(), bytes.value().end(), image.begin());
   return image;
+}
+
+int Compare(const std::optional<DeviceImage>& first, const std::optional<DeviceImage>& second, bool json,
+            std::ostream& out) {
+  if (!first || !second) return kTrouble;
+  const std::vector<SettingChange> changes = ImageDifferences(*first, *second);
+  if (json) {
+    out << ChangesJson(changes).dump(2) << "\n";
+  } else {
+    PrintChanges(changes, out);
+  }
+  return changes.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -51,22 +63,17 @@ std::optional<DeviceImage> ReadMouseImage(Session& session, std::ostream& err) {
   return read.image.image;
 }
 
-int DiffCommand(Session& session, const std::string& a, const std::string& b, bool json, std::ostream& out,
-                std::ostream& err) {
+int DiffFilesCommand(const std::string& a, const std::string& b, bool json, std::ostream& out, std::ostream& err) {
   const std::optional<DeviceImage> first = ReadImageFile(a, err);
-  if (!first) return kTrouble;
-  const std::optional<DeviceImage> second = b.empty() ? ReadMouseImage(session, err) : ReadImageFile(b, err);
-  if (!second) return kTrouble;
-  const std::vector<SettingChange> changes = ImageDifferences(*first, *second);
-  if (json) {
-    out << ChangesJson(changes).dump(2) << "\n";
-  } else {
-    PrintChanges(changes, out);
-  }
-  return changes.empty() ? 0 : 1;
+  return Compare(first, first ? ReadImageFile(b, err) : std::nullopt, json, out);
 }
 
-void AddDiffCommand(CLI::App& app, std::function<int(Session&)>& command) {
+int DiffMouseCommand(Session& session, const std::string& a, bool json, std::ostream& out, std::ostream& err) {
+  const std::optional<DeviceImage> first = ReadImageFile(a, err);
+  return Compare(first, first ? ReadMouseImage(session, err) : std::nullopt, json, out);
+}
+
+void AddDiffCommand(CLI::App& app, Command& command) {
   auto a = std::make_shared<std::string>();
   auto b = std::make_shared<std::string>();
   auto json = std::make_shared<bool>(false);
@@ -76,7 +83,12 @@ void AddDiffCommand(CLI::App& app, std::function<int(Session&)>& command) {
   diff->add_option("B", *b, "Another profile file; without it, the mouse");
   diff->add_flag("--json", *json, "Print a JSON list of {name, old, new}");
   diff->callback([&command, a, b, json] {
-    command = [a, b, json](Session& s) { return DiffCommand(s, *a, *b, *json, std::cout, std::cerr); };
+    if (b->empty()) {
+      command = OnMouse([a, json](Session& s) { return DiffMouseCommand(s, *a, *json, std::cout, std::cerr); });
+    } else {
+      command = Without(Needs::File, [a, b, json] { return DiffFilesCommand(*a, *b, *json, std::cout, std::cerr); });
+    }
+    command.twoIsUsage = false;
   });
 }
 

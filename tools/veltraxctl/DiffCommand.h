@@ -3,12 +3,11 @@
 // setting by setting with the names of show --json, the base macro slots by
 // name and content, and the bytes no setting shows.
 
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-#include "Session.h"
+#include "Command.h"
 #include "SettingChanges.h"
 #include "image/ImageLayout.h"
 
@@ -18,7 +17,7 @@ class App;
 
 namespace veltrax::ctl {
 
-void AddDiffCommand(CLI::App& app, std::function<int(Session&)>& command);
+void AddDiffCommand(CLI::App& app, Command& command);
 
 // Everything that differs from a to b, settings first.
 std::vector<SettingChange> ImageDifferences(const DeviceImage& a, const DeviceImage& b);
@@ -27,9 +26,9 @@ std::vector<SettingChange> ImageDifferences(const DeviceImage& a, const DeviceIm
 // cannot be read.
 std::optional<DeviceImage> ReadMouseImage(Session& session, std::ostream& err);
 
-// a, and b or the mouse when b is empty. Exit status 0 when they are the
+// File a with file b, or with the mouse. Exit status 0 when they are the
 // same, 1 when they differ, 2 when one cannot be read, as diff has it.
-int DiffCommand(Session& session, const std::string& a, const std::string& b, bool json, std::ostream& out,
-                std::ostream& err);
+int DiffFilesCommand(const std::string& a, const std::string& b, bool json, std::ostream& out, std::ostream& err);
+int DiffMouseCommand(Session& session, const std::string& a, bool json, std::ostream& out, std::ostream& err);
 
 }  // namespace veltrax::ctl

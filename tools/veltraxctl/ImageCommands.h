@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "Session.h"
+#include "Command.h"
 #include "image/ImageLayout.h"
 #include "image/ImageState.h"
 
@@ -19,7 +19,7 @@ class App;
 namespace veltrax::ctl {
 
 // Adds read, write, reset and show; the chosen one is put into command.
-void AddImageCommands(CLI::App& app, std::function<int(Session&)>& command);
+void AddImageCommands(CLI::App& app, Command& command);
 
 // The save flow: the mouse's image, read afresh, into FILE (".bin" added
 // when missing).
@@ -31,9 +31,9 @@ int ResetCommand(Session& session, int n, std::ostream& out, std::ostream& err);
 // The settings the pages show, as show --json prints them; button names in
 // language 1 to 3.
 nlohmann::json Describe(const ImageState& state, int language);
-// The settings of an image file, or of the mouse when file is empty; button
-// names in language 1 to 3.
-int ShowCommand(Session& session, const std::string& file, bool json, int language, std::ostream& out,
-                std::ostream& err);
+// The settings of the mouse, or of an image file; button names in language
+// 1 to 3.
+int ShowMouseCommand(Session& session, bool json, int language, std::ostream& out, std::ostream& err);
+int ShowFileCommand(const std::string& file, bool json, int language, std::ostream& out, std::ostream& err);
 
 }  // namespace veltrax::ctl

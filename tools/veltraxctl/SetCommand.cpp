@@ -3,20 +3,24 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "Backups.h"
-#include "FlowRun.h"
+#include "MouseRun.h"
 #include "ImageCommands.h"
 #include "SettingChanges.h"
 #include "TargetedSet.h"
 #include "base/FileIo.h"
 #include "image/FieldConversions.h"
+#include "image/PageViews.h"
 #include "image/ProfileFile.h"
 #include "image/SectionChecks.h"
 #include "settings/SettingEdits.h"
 
 namespace veltrax::ctl {
 namespace {
+
+constexpr int kUsageError = 2;
 
 bool IsEdit(const std::string& argument) { return argument.find('=') != std::string::npos; }
 
@@ -26,6 +30,8 @@ void PrintChanged(const DeviceImage& before, const DeviceImage& after, std::ostr
   if (changes.empty()) out << "no setting changed\n";
   PrintChanges(changes, out);
 }
+
+bool SetNamesFile(const std::vector<std::string>& arguments) { return !arguments.empty() && !IsEdit(arguments.front()); }
 
 // Every edit, in order; the first refusal ends the call with nothing stored.
 bool ApplyAll(ImageState& state, const std::vector<std::string>& edits, std::ostream& err) {
@@ -40,15 +46,14 @@ bool ApplyAll(ImageState& state, const std::vector<std::string>& edits, std::ost
   return true;
 }
 
-int SetInFile(Session& session, const std::string& file, const std::vector<std::string>& edits, std::ostream& out,
+int SetInFile(const std::string& file, const std::vector<std::string>& edits, std::ostream& out,
               std::ostream& err) {
   const Result<DeviceImage> image = ReadProfileFile(file);
   if (!image) {
     err << "veltraxctl: " << image.error().context << "\n";
     return 1;
   }
-  FlowRun run(session, err);
-  ImageState& state = run.flows.State();
+  ImageState state;
   state.workingImage = image.value();
   ImageToDataBuf(state);
   if (!state.repaired.empty()) {
@@ -56,7 +61,8 @@ int SetInFile(Session& session, const std::string& file, const std::vector<std::
         << " fails its check; the window would show its built-in defaults. Nothing changed\n";
     return 1;
   }
-  DataBufToUI(state.dataBuf, state.controls, run.pages);
+  PageViews views;
+  DataBufToUI(state.dataBuf, state.controls, views);
   if (!ApplyAll(state, edits, err)) return 1;
   PagesToWorkingImage(state);
   if (Status written = WriteFileAtomically(file, state.workingImage); !written) {
@@ -70,46 +76,58 @@ int SetInFile(Session& session, const std::string& file, const std::vector<std::
 // The whole-image write: the read and Apply flows, as the window runs them.
 int SetOnMouseWhole(Session& session, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
-  FlowRun run(session, err);
-  const ReadOutcome read = run.Ran(run.flows.ReadDevInfo()).read;
+  MouseRun run(session, err);
+  ImageState state;
+  const ReadOutcome read = run.Read(state);
   if (read != ReadOutcome::Read) {
     ExplainRead(read, err);
     return 1;
   }
-  ImageState& state = run.flows.State();
   for (const std::string& section : state.repaired) {
     err << "veltraxctl: note: the mouse's " << section << " failed its check; its built-in defaults go back\n";
   }
   const DeviceImage before = state.workingImage;
   if (!KeepBackup(session, before, "set", out, err)) return 1;
   if (!ApplyAll(state, edits, err)) return 1;
-  const WriteOutcome written = run.Ran(run.flows.DownloadParameter()).write;
+  PagesToWorkingImage(state);
+  const WriteOutcome written = run.Write(state.workingImage);
   if (written != WriteOutcome::Verified) return WriteResult(written, "the edited settings", out, err);
   PrintChanged(before, state.workingImage, out);
   return 0;
 }
 
-}  // namespace
-
-int SetCommand(Session& session, const std::vector<std::string>& arguments, bool full, std::ostream& out,
-               std::ostream& err) {
-  const bool hasFile = !arguments.empty() && !IsEdit(arguments.front());
-  const std::vector<std::string> edits(arguments.begin() + (hasFile ? 1 : 0), arguments.end());
+// The edits of set's arguments; a usage error says what is wrong.
+std::optional<std::vector<std::string>> EditsOf(const std::vector<std::string>& arguments, std::ostream& err) {
+  const bool hasFile = SetNamesFile(arguments);
+  std::vector<std::string> edits(arguments.begin() + (hasFile ? 1 : 0), arguments.end());
   if (edits.empty()) {
     err << "veltraxctl: set needs at least one NAME=VALUE\n";
-    return 2;
+    return std::nullopt;
   }
   for (const std::string& edit : edits) {
     if (!IsEdit(edit)) {
       err << "veltraxctl: \"" << edit << "\" is no NAME=VALUE; only the first argument may name a file\n";
-      return 2;
+      return std::nullopt;
     }
   }
-  if (hasFile) return SetInFile(session, arguments.front(), edits, out, err);
-  return full ? SetOnMouseWhole(session, edits, out, err) : SetOnMouseTargeted(session, edits, out, err);
+  return edits;
 }
 
-void AddSetCommand(CLI::App& app, std::function<int(Session&)>& command) {
+}  // namespace
+
+int SetFileCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const auto edits = EditsOf(arguments, err);
+  return edits ? SetInFile(arguments.front(), *edits, out, err) : kUsageError;
+}
+
+int SetMouseCommand(Session& session, const std::vector<std::string>& arguments, bool full, std::ostream& out,
+                    std::ostream& err) {
+  const auto edits = EditsOf(arguments, err);
+  if (!edits) return kUsageError;
+  return full ? SetOnMouseWhole(session, *edits, out, err) : SetOnMouseTargeted(session, *edits, out, err);
+}
+
+void AddSetCommand(CLI::App& app, Command& command) {
   auto arguments = std::make_shared<std::vector<std::string>>();
   auto full = std::make_shared<bool>(false);
   std::string names;
@@ -119,7 +137,11 @@ void AddSetCommand(CLI::App& app, std::function<int(Session&)>& command) {
   set->add_option("ARGS", *arguments, "[FILE] NAME=VALUE...; the names:" + names)->required();
   set->add_flag("--full", *full, "On the mouse: read and write the whole image, as Apply does, not only what changes");
   set->callback([&command, arguments, full] {
-    command = [arguments, full](Session& s) { return SetCommand(s, *arguments, *full, std::cout, std::cerr); };
+    if (SetNamesFile(*arguments)) {
+      command = Without(Needs::File, [arguments] { return SetFileCommand(*arguments, std::cout, std::cerr); });
+    } else {
+      command = OnMouse([arguments, full](Session& s) { return SetMouseCommand(s, *arguments, *full, std::cout, std::cerr); });
+    }
   });
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Session.h"
+#include "Command.h"
 
 namespace CLI {
 class App;
@@ -15,7 +15,7 @@ class App;
 namespace veltrax::ctl {
 
 // Adds set; when chosen it is put into command.
-void AddSetCommand(CLI::App& app, std::function<int(Session&)>& command);
+void AddSetCommand(CLI::App& app, Command& command);
 
 // arguments: [FILE] NAME=VALUE... All edits are made under the pages' rules,
 // in the order given, and are stored together or not at all: into FILE
@@ -24,7 +24,8 @@ void AddSetCommand(CLI::App& app, std::function<int(Session&)>& command);
 // full the whole image. Prints each changed setting as "name: old -> new".
 // Exit status 1 when an edit is refused or the store fails, 2 on a usage
 // error.
-int SetCommand(Session& session, const std::vector<std::string>& arguments, bool full, std::ostream& out,
-               std::ostream& err);
+int SetFileCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int SetMouseCommand(Session& session, const std::vector<std::string>& arguments, bool full, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace veltrax::ctl

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
-#include "FlowRun.h"
+#include "MouseRun.h"
 #include "ImageCommands.h"
-#include "MouseReads.h"
 #include "SettingChanges.h"
 #include "app/MouseSettings.h"
 #include "resources/BuiltInTexts.h"
