@@ -2,7 +2,8 @@
 // simulated mouse answering at once, in real time, against the protocol's
 // floor (the sum of its fixed pauses).
 // veltrax-bench apply: the same for the whole Apply flow (gate, write,
-// read-back, end of the transaction). veltrax-bench startup: see Startup.h.
+// read-back, end of the transaction). veltrax-bench startup: see Startup.h;
+// set and show: see Targeted.h.
 
 #include <sys/resource.h>
 
@@ -14,6 +15,7 @@
 
 #include "Goal.h"
 #include "Startup.h"
+#include "Targeted.h"
 #include "cli/CommandLine.h"
 #include "device/DeviceLink.h"
 #include "device/ServedModel.h"
@@ -122,6 +124,10 @@ int main(int argc, char** argv) {
   app.add_subcommand("transfer", "A whole-image read and write against the protocol's floor (ratio goal <= 1.03)")
       ->callback([&] { chosen = Transfer; });
   app.add_subcommand("apply", "The whole Apply flow against its floor (ratio goal <= 1.03)")->callback([&] { chosen = Apply; });
+  app.add_subcommand("set", "One setting changed on the mouse, only what changes written (goal < 400 ms, ratio <= 1.05)")
+      ->callback([&] { chosen = TargetedSet; });
+  app.add_subcommand("show", "Reading what the settings of the mouse show, no macro bound (goal < 300 ms)")
+      ->callback([&] { chosen = TargetedShow; });
   bool startup = false;
   app.add_subcommand("startup", "The window's first painted frame (goal < 400 ms) and memory then (goal < 80 MB)")
       ->callback([&] { startup = true; });

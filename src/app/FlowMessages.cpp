@@ -32,6 +32,10 @@ std::optional<Message> ReadMessage(ReadOutcome outcome, const TextTable& texts) 
   return std::nullopt;
 }
 
+Message NotBackedUpMessage(const std::string& why) {
+  return {"", why + "\nNothing was written, so that what the mouse holds is not lost.", MessageStyle::Dialog};
+}
+
 std::optional<Message> WriteMessage(WriteOutcome outcome, const TextTable& texts) {
   switch (outcome) {
     case WriteOutcome::Unplugged: return Message{"Str100", WaitingText(texts), MessageStyle::Dialog};
@@ -41,7 +45,8 @@ std::optional<Message> WriteMessage(WriteOutcome outcome, const TextTable& texts
     case WriteOutcome::WriteRefused:
     case WriteOutcome::Unverified: return Said("Str109", texts);
     case WriteOutcome::Verified:
-    case WriteOutcome::NoDevice: break;
+    case WriteOutcome::NoDevice:
+    case WriteOutcome::NotBackedUp: break;
   }
   return std::nullopt;
 }

@@ -15,9 +15,15 @@ namespace veltrax {
 // is wrong and how to mend it (why) follow.
 std::string WaitingText(const TextTable& texts, const std::string& why = {});
 
+// Why a wholesale write found no backup of what the mouse held, and what
+// the user is told when it therefore wrote nothing.
+inline constexpr const char* kHeldUnreadText = "The mouse's configuration could not be read for its backup.";
+Message NotBackedUpMessage(const std::string& why);
+
 // Nothing for the outcomes that say nothing (a read, no answer, no marker).
 std::optional<Message> ReadMessage(ReadOutcome outcome, const TextTable& texts);
-// Nothing for a verified write and for no mouse.
+// Nothing for a verified write, for no mouse and for a write stopped for
+// want of a backup (its flow says why).
 std::optional<Message> WriteMessage(WriteOutcome outcome, const TextTable& texts);
 
 }  // namespace veltrax

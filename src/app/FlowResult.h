@@ -30,6 +30,7 @@ enum class [[nodiscard]] WriteOutcome {
   NoDevice,      // no mouse open (Str020)
   GateFailed,    // the mouse refused the transaction or is not served (Str109); nothing written
   WriteRefused,  // the mouse refused the write's address command (Str109); nothing written
+  NotBackedUp,   // what the mouse held could not be kept as a backup first; nothing written
   Unverified,    // a repair or the read-back was refused, bytes were not read back, or still differ (Str109)
   EndRefused,    // verified, but the mouse did not acknowledge the end of the transaction (Str109)
   Unplugged,     // the mouse went away during the write (Str100, the no-device state)

@@ -56,7 +56,7 @@ ImageFlows::Next ImageFlows::ButtonFlow(DeviceFlow flow) {
     case DeviceFlow::Apply: return DownloadJob();
     case DeviceFlow::Confirm:
       // The window closes 110 ms after the write.
-      return ThenDeviceJob(DownloadJob(), [] { return MakeDeviceJob([](DeviceWork& w) { ButtonPause(w.sleeper); }); });
+      return ThenDeviceJob(DownloadJob(DeviceFlow::Confirm), [] { return MakeDeviceJob([](DeviceWork& w) { ButtonPause(w.sleeper); }); });
     case DeviceFlow::Restore1: return DefaultJob(1);
     case DeviceFlow::Restore2: return DefaultJob(2);
     case DeviceFlow::Restore3: return DefaultJob(3);
@@ -104,10 +104,12 @@ bool ImageFlows::UnappliedChanges() const {
 }
 
 void ImageFlows::MacroAreaWritten() {
+  mouseImage_.reset();  // read afresh before the next backup
   if (mouseHolds_) CopyMacroBufferToImage(state_.macroBuffer, *mouseHolds_);
 }
 
 void ImageFlows::DeviceLost(const std::string& why) {
+  mouseImage_.reset();
   mouseHolds_.reset();
   pages_.HideMenus();
   RefreshErrorAP();

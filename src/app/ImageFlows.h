@@ -23,6 +23,7 @@
 #include "app/FlowResult.h"
 #include "image/ImageState.h"
 #include "app/MouseExchanges.h"
+#include "app/WholesaleBackup.h"
 
 namespace veltrax {
 
@@ -50,6 +51,11 @@ class ImageFlows final : public WatchListener {
   // Rev_Manu_ID and Rev_Pro_ID of the global options: a second accepted
   // identity pair beside the one of default image 1.
   void SetReserveIds(int manufacturerId, int productId) { accepted_.reserve = {manufacturerId, productId}; }
+  // Where a write that replaces the mouse's configuration keeps what the
+  // mouse held first: the image last read from it or written to it, or,
+  // when that is not known, read afresh. Nothing is written when that
+  // fails. nullptr: no backups.
+  void SetBackups(WholesaleBackup* backups) { backups_ = backups; }
 
   // A device button's flow with its prologue: the 110 ms pause of a
   // pressed button (not for Read, Save and Load), then "Finding the device"
@@ -95,15 +101,17 @@ class ImageFlows final : public WatchListener {
   Next ButtonFlow(DeviceFlow flow);
   Next ReadDevInfoJob();
   Next BtnReadJob();
-  Next DownloadJob();
+  Next DownloadJob(DeviceFlow cause = DeviceFlow::Apply);
   Next DefaultJob(int n);
   Next TLDefaultJob();
   Next MemoToDataBufJob();
   Next SaveJob();
   Next LoadJob();
   // The write of the working image at the end of Apply, a restore or a
-  // load; the pages are unlocked at its end when unlock is set.
-  Next WriteJob(bool unlock);
+  // load, made for cause; the pages are unlocked at its end when unlock is
+  // set. The backup of what the mouse held comes first.
+  Next WriteJob(bool unlock, DeviceFlow cause);
+  Next BackedUpWriteJob(bool unlock, DeviceFlow cause);
   // Tells the user how a write ended, after the flow's end.
   void ReportWrite(WriteOutcome outcome);
 
@@ -130,6 +138,8 @@ class ImageFlows final : public WatchListener {
   // What the pages would have written when they last matched the mouse.
   std::optional<DeviceImage> mouseHolds_;
   bool pagesLocked_ = true;  // the overlays are visible from the window's creation
+  WholesaleBackup* backups_ = nullptr;
+  std::optional<DeviceImage> mouseImage_;  // what the mouse holds, when known
 };
 
 }  // namespace veltrax

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "app/FlowMessages.h"
+
 namespace veltrax {
 
 AreaImportOutcome WriteMacroArea(DeviceLink& link, std::span<const uint8_t, kMacroAreaBytes> area) {
@@ -31,6 +33,21 @@ AreaImportOutcome WriteMacroArea(DeviceLink& link, std::span<const uint8_t, kMac
   if (!link.CloseTransaction() && outcome == AreaImportOutcome::Written) outcome = AreaImportOutcome::EndRefused;
   if (link.Gone()) outcome = AreaImportOutcome::Unplugged;
   return outcome;
+}
+
+AreaImportOutcome BackUpAndWriteMacroArea(DeviceLink& link, const AreaImportBackup& backup,
+                                          std::span<const uint8_t, kMacroAreaBytes> area, std::string& why) {
+  const IdentifyRead held = IdentifyAndRead(link, backup.accepted);
+  if (held.outcome == ReadOutcome::Unplugged) return AreaImportOutcome::Unplugged;
+  if (held.outcome != ReadOutcome::Read) {
+    why = kHeldUnreadText;
+    return AreaImportOutcome::NotBackedUp;
+  }
+  if (const Status kept = backup.keep(held.image.image); !kept) {
+    why = kept.error().context;
+    return AreaImportOutcome::NotBackedUp;
+  }
+  return WriteMacroArea(link, area);
 }
 
 }  // namespace veltrax

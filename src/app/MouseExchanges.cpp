@@ -4,35 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "app/SpanExchanges.h"
 #include "image/DefaultImages.h"
 
 namespace veltrax {
 namespace {
 
-constexpr int kRepairPasses = 3;
 constexpr int kButtonPauses = 11;  // 110 ms
 constexpr int kButtonPauseMs = 10;
-
-// Reads the image back and gives the addresses where the mouse does not
-// hold the wanted bytes. A byte that was not read back counts among them:
-// the 0xFF its buffer was filled with proves nothing, least of all where
-// the image itself holds 0xFF. Nothing when the read's address command was
-// refused.
-std::optional<std::vector<uint16_t>> ReadBackMismatches(DeviceLink& link, const DeviceImage& wanted) {
-  DeviceImage readBack;
-  const TransferResult read = link.ReadMemoryChecked(0, kImageSize, readBack, DeviceLink::Loading::Shown);
-  if (!read.accepted) return std::nullopt;
-  std::array<bool, kImageSize> unread{};
-  for (int chunk : read.failedChunkIndexes) {
-    const int from = chunk * kChunkBytes;
-    std::fill(unread.begin() + from, unread.begin() + std::min(from + kChunkBytes, kImageSize), true);
-  }
-  std::vector<uint16_t> addresses;
-  for (int a = 0; a < kImageSize; ++a) {
-    if (unread[a] || wanted[a] != readBack[a]) addresses.push_back(static_cast<uint16_t>(a));
-  }
-  return addresses;
-}
 
 // A mouse the system no longer has is let go of.
 bool DropWhenGone(DeviceLink& link) {
@@ -102,18 +81,10 @@ IdentifyRead IdentifyAndRead(DeviceLink& link, const AcceptedIdentities& accepte
   return result;
 }
 
+// The whole image is the one span written and read back.
 WriteOutcome WriteAndVerify(DeviceLink& link, const DeviceImage& image) {
-  if (!link.WriteMemory(0, kImageSize, image).accepted) return WriteOutcome::WriteRefused;
-  std::optional<std::vector<uint16_t>> mismatches = ReadBackMismatches(link, image);
-  for (int pass = 0; pass < kRepairPasses && mismatches && !mismatches->empty(); ++pass) {
-    for (uint16_t address : *mismatches) {
-      if (!link.WriteMemory(address, 1, std::span(image).subspan(address, 1)).accepted) {
-        return WriteOutcome::Unverified;
-      }
-    }
-    mismatches = ReadBackMismatches(link, image);
-  }
-  return mismatches && mismatches->empty() ? WriteOutcome::Verified : WriteOutcome::Unverified;
+  const MemorySpan whole{0, kImageSize};
+  return WriteSpansAndVerify(link, image, std::span(&whole, 1), std::span(&whole, 1)).outcome;
 }
 
 WriteOutcome GateAndWrite(DeviceLink& link, const DeviceImage& image) {

@@ -63,7 +63,7 @@ ImageFlows::Next ImageFlows::LoadJob() {
 ImageFlows::Next ImageFlows::MemoToDataBufJob() {
   ShowWorkingImage(PagesChange::Loaded);
   LockPages();
-  return WriteJob(true);
+  return WriteJob(true, DeviceFlow::LoadProfile);
 }
 
 }  // namespace veltrax

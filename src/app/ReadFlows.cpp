@@ -62,6 +62,7 @@ void ImageFlows::ShowImageRead(const ImageRead& read) {
     return;
   }
   state_.workingImage = read.image;
+  mouseImage_ = read.image;
   ImageToDataBuf(state_);
   DataBufToUI(state_.dataBuf, state_.controls, pages_);
   DeviceReady();

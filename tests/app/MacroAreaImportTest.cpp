@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "app/FlowMessages.h"
 #include "common/SimulatedLinkTest.h"
 #include "device/ServedModel.h"
 #include "sim/SimulatedMouse.h"
@@ -82,6 +85,45 @@ TEST_F(MacroAreaImportTest, OnlyAnAreaReadBackWholeAndClosedCountsAsWritten) {
     c.arm(fresh.Faults());
     EXPECT_EQ(WriteMacroArea(freshLink, area), c.outcome) << c.name;
   }
+}
+
+// The window's import keeps what the mouse held first, and writes nothing
+// without it.
+TEST_F(MacroAreaImportTest, TheWholeImageIsKeptBeforeTheAreaIsWritten) {
+  mouse.Memory()[kMacroAreaAddress + 5] = 0x42;
+  const DeviceImage before = mouse.Memory();
+  std::vector<DeviceImage> kept;
+  AreaImportBackup backup{AcceptedIdentitiesOf(), [&](const DeviceImage& held) {
+                            kept.push_back(held);
+                            return Success();
+                          }};
+  std::string why;
+  EXPECT_EQ(BackUpAndWriteMacroArea(link, backup, area, why), AreaImportOutcome::Written);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0], before);
+  EXPECT_TRUE(MouseHoldsArea());
+}
+
+TEST_F(MacroAreaImportTest, NoBackupNoWrite) {
+  const DeviceImage before = mouse.Memory();
+  std::string why;
+  AreaImportBackup refusing{AcceptedIdentitiesOf(),
+                            [](const DeviceImage&) { return Status(Error{ErrorKind::Io, "disk full"}); }};
+  EXPECT_EQ(BackUpAndWriteMacroArea(link, refusing, area, why), AreaImportOutcome::NotBackedUp);
+  EXPECT_EQ(why, "disk full");
+  EXPECT_EQ(mouse.Memory(), before);
+
+  bool asked = false;
+  AreaImportBackup unread{AcceptedIdentitiesOf(), [&](const DeviceImage&) {
+                            asked = true;
+                            return Success();
+                          }};
+  mouse.Faults().rejectReplies = 5;
+  mouse.Faults().rejectCommand = static_cast<uint8_t>(C::ReadAddressCmd);
+  EXPECT_EQ(BackUpAndWriteMacroArea(link, unread, area, why), AreaImportOutcome::NotBackedUp);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(why, kHeldUnreadText);
+  EXPECT_EQ(mouse.Memory(), before);
 }
 
 }  // namespace

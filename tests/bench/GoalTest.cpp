@@ -33,7 +33,7 @@ TEST(GoalTest, HelpVersionAndSlipsAnswerAtOnce) {
 // The device benchmarks still run against the simulated mouse as it is (the
 // times themselves are the benchmark's business, not this test's).
 TEST(GoalTest, DeviceBenchmarksRunToTheirGoalLines) {
-  for (const char* command : {"transfer", "apply"}) {
+  for (const char* command : {"transfer", "apply", "set", "show"}) {
     const auto run = veltrax::test::RunApart(VELTRAX_BENCH, command);
     EXPECT_EQ(run.status, 0) << command << ": " << run.err;
     EXPECT_THAT(run.out, ::testing::HasSubstr("goal=")) << command;

@@ -5,8 +5,10 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTabWidget>
+#include <cstdlib>
 
 #include "WindowFixture.h"
+#include "app/BackupStore.h"
 #include "base/FileIo.h"
 #include "gui/engineer/EngineerPage.h"
 #include "gui/keys/KeyPageEditor.h"
@@ -18,6 +20,7 @@
 #include "macro/MacroCodec.h"
 #include "macro/MacroName.h"
 #include "image/FieldConversions.h"
+#include "image/ProfileFile.h"
 #include "image/SectionChecks.h"
 #include "keys/KeyPages.h"
 #include "settings/EngineerAccess.h"
@@ -279,8 +282,17 @@ TEST_F(EngineerPageTest, ImportBaseMacroWritesAMacroAreaFileToTheMouse) {
   EXPECT_EQ(mouse_.Memory()[0x200], DefaultImage(1)[0x200]);
 
   dialogs_->nextFile = QString::fromStdString((folder / "area.bin").string());
+  mouse_.Memory()[0x120] = 0x5A;  // changed since the window read it
+  const DeviceImage held = mouse_.Memory();
   Press("Btn_ImportBaseMacro");
   EXPECT_EQ(dialogs_->shown.size(), 1u);
+  // What the mouse held, read afresh, is kept first.
+  const std::vector<Backup> backups = BackupStore(DefaultBackupFolder(std::getenv("XDG_STATE_HOME"), nullptr)).List();
+  ASSERT_FALSE(backups.empty());
+  EXPECT_EQ(backups.front().cause, "macro-area");
+  const Result<DeviceImage> kept = ReadProfileFile(backups.front().file);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept.value(), held);
   EXPECT_TRUE(std::equal(area.begin(), area.end(), mouse_.Memory().begin() + 0x100));
   EXPECT_TRUE(std::equal(area.begin(), area.end(), window_->State().macroBuffer.begin()));
   EXPECT_EQ(dialogs_->filters.back(), "LoadFile(*.bin)");

@@ -1,5 +1,6 @@
-// The widget tests need one QApplication for the whole run, and a data
-// folder of their own: the window creates its macro library there.
+// The widget tests need one QApplication for the whole run, and data and
+// state folders of their own: the window creates its macro library and its
+// backups there.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
   qputenv("GSETTINGS_BACKEND", "memory");
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  // The backups the window keeps before each wholesale write, too.
+  QTemporaryDir state;
+  qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
   QApplication app(argc, argv);
   veltrax::gui::InstallAccessibleFactory();
   testing::InitGoogleTest(&argc, argv);

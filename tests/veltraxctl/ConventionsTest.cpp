@@ -27,8 +27,11 @@ TEST(ConventionsTest, UsageErrorsSayWhatIsWrongOnStderr) {
   const Case cases[] = {
       {"raed", "veltraxctl: unknown command \"raed\"; did you mean \"read\"?\n", "veltraxctl"},
       {"macro lsit", "veltraxctl: unknown command \"macro lsit\"; did you mean \"macro list\"?\n", "veltraxctl macro"},
-      {"info --json", "veltraxctl: the option --json belongs to \"show\"; give it after that command\n",
-       "veltraxctl show"},
+      {"info --full", "veltraxctl: the option --full belongs to \"set\"; give it after that command\n",
+       "veltraxctl set"},
+      {"info --json",
+       "veltraxctl: the option --json belongs to \"show\", \"diff\", \"backups\"; give it after one of these commands\n",
+       "veltraxctl info"},
       {"show --jsno", "veltraxctl: unknown option --jsno; did you mean --json?\n", "veltraxctl show"},
       {"", "veltraxctl: a command is needed: list, info, read, ", "veltraxctl"},
       {"--sim-fault=bogus info", "veltraxctl: --sim-fault=bogus: unknown fault; see --help\n", "veltraxctl"},

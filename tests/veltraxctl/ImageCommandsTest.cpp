@@ -107,7 +107,8 @@ TEST_F(ImageCommandsTest, WriteInterruptedByUnpluggingSaysSoAtOnce) {
 }
 
 TEST_F(ImageCommandsTest, WriteWhoseEndTheMouseRefusedIsNoSuccess) {
-  auto run = RunCtl(Sim("--sim-fault=reject:5@8") + "write " + File("p.bin", DefaultImage(1)));
+  // no backup read first, whose end would meet the refusals
+  auto run = RunCtl(Sim("--sim-fault=reject:5@8") + "write --no-backup " + File("p.bin", DefaultImage(1)));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("may not have taken the image"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("verified"), std::string::npos) << run.out;

@@ -92,6 +92,31 @@ TEST_F(SetCommandTest, EditsTheMouseWithTheReadBackCheck) {
   EXPECT_TRUE(ChecksumValid(std::span(image).subspan(0, 48)));
 }
 
+// Only what changes is written; --full writes the whole image; the mouse
+// ends up with the same bytes either way, and each changed setting is named.
+TEST_F(SetCommandTest, OnTheMouseWritesOnlyWhatChangesAndSaysWhat) {
+  const std::string edits = " dpi.levels=5 dpi.value.5=500 lighting.on=off";
+  auto targeted = RunCtl(Sim() + "set" + edits);
+  ASSERT_EQ(targeted.status, 0) << targeted.out;
+  EXPECT_EQ(targeted.out, "dpi.current: 1 -> 5\ndpi.levels: 4 -> 5\ndpi.value.5: 4800 -> 500\nlighting.on: true -> false\n");
+  const std::string whole = "--simulate=" + (folder / "whole.bin").string();
+  ASSERT_EQ(RunCtl(whole + " set --full" + edits).status, 0);
+  EXPECT_EQ(Bytes((folder / "mouse.bin").string()), Bytes((folder / "whole.bin").string()));
+
+  EXPECT_EQ(RunCtl(Sim() + "set dpi.levels=5").out, "no setting changed\n");
+}
+
+TEST_F(SetCommandTest, AByteThatReadsBackWrongIsRepairedThenFails) {
+  auto run = RunCtl(Sim() + "--sim-fault=stuck:0x035 set dpi.current=2");
+  EXPECT_EQ(run.status, 1);
+  for (int pass = 1; pass <= 3; ++pass) {
+    EXPECT_NE(run.out.find("repair pass " + std::to_string(pass) + ": 1 byte(s) read back wrong, rewritten: 0x035"),
+              std::string::npos) << run.out;
+  }
+  EXPECT_NE(run.out.find("veltraxctl: Fail\nveltraxctl: the mouse does not hold the edited settings"), std::string::npos)
+      << run.out;
+}
+
 TEST_F(SetCommandTest, AimKeyDpiNeedsAnAimKeyButton) {
   auto run = RunCtl(Sim() + "set " + Profile(DefaultImage(1)) + " dpi.aim=3200");
   EXPECT_EQ(run.status, 1);

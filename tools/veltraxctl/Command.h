@@ -22,6 +22,9 @@ struct Command {
   Needs needs = Needs::Nothing;
   std::function<int()> run;              // any command that does not need the mouse
   std::function<int(Session&)> onMouse;  // one that does
+  // Whether exit status 2 is a usage error, which points at the help; for
+  // diff it is trouble with a file or the mouse, as diff has it.
+  bool twoIsUsage = true;
 };
 
 inline Command Without(Needs needs, std::function<int()> run) { return {needs, std::move(run), {}}; }

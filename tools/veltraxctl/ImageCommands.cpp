@@ -6,8 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "Backups.h"
 #include "KeyCommands.h"
 #include "MouseRun.h"
+#include "SettingChanges.h"
+#include "app/ShownImage.h"
 #include "base/FileIo.h"
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"
@@ -64,6 +67,8 @@ nlohmann::json DescribeLighting(const ImageState& state) {
 
 std::string SelectedText(const Selector& s) { return s.itemIndex >= 0 ? s.items[s.itemIndex] : std::string(); }
 
+}  // namespace
+
 nlohmann::json Describe(const ImageState& state, int language) {
   const EngineerControls& c = state.controls;
   DeviceImage shown = state.workingImage;  // with the repaired sections the pages show
@@ -104,6 +109,8 @@ nlohmann::json Describe(const ImageState& state, int language) {
       {"repaired", state.repaired},
   };
 }
+
+namespace {
 
 std::string OrNone(const nlohmann::json& v) { return v.is_null() ? "none" : v.dump(); }
 
@@ -200,24 +207,28 @@ int WriteCommand(Session& session, const std::string& file, std::ostream& out, s
     }
     return 1;
   }
+  // A file that is refused needs no backup.
+  if (!BackUpMouse(session, "write", out, err)) return 1;
   return WriteResult(run.Write(image.value()), file, out, err);
 }
 
 int ResetCommand(Session& session, int n, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
+  if (!BackUpMouse(session, "reset" + std::to_string(n), out, err)) return 1;
   MouseRun run(session, err);
   return WriteResult(run.RestoreDefault(n), "default image " + std::to_string(n), out, err);
 }
 
 int ShowMouseCommand(Session& session, bool json, int language, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
-  ImageState state;
-  const ReadOutcome read = MouseRun(session, err).Read(state);
-  if (read != ReadOutcome::Read) {
-    ExplainRead(read, err);
+  // Only what is shown is read: the parameter sections and the names of
+  // the base macros that buttons hold.
+  const SpansRead read = ReadShownImage(session.Link(), CliAcceptedIdentities());
+  if (read.outcome != ReadOutcome::Read) {
+    ExplainMouseRead(read.outcome, err);
     return 1;
   }
-  PrintDescription(state, json, language, out);
+  PrintDescription(ShownState(read.image), json, language, out);
   return 0;
 }
 

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "Command.h"
 #include "image/ImageLayout.h"
+#include "image/ImageState.h"
 
 namespace CLI {
 class App;
@@ -26,6 +28,9 @@ int ImageReadCommand(Session& session, const std::string& file, std::ostream& ou
 int WriteCommand(Session& session, const std::string& file, std::ostream& out, std::ostream& err);
 // Default image n (1 to 3) to the mouse, verified.
 int ResetCommand(Session& session, int n, std::ostream& out, std::ostream& err);
+// The settings the pages show, as show --json prints them; button names in
+// language 1 to 3.
+nlohmann::json Describe(const ImageState& state, int language);
 // The settings of the mouse, or of an image file; button names in language
 // 1 to 3.
 int ShowMouseCommand(Session& session, bool json, int language, std::ostream& out, std::ostream& err);

@@ -1,4 +1,5 @@
 #include "MacroCommands.h"
+#include "Backups.h"
 #include "ProfileArguments.h"
 
 #include <CLI/CLI.hpp>
@@ -105,6 +106,7 @@ const char* AreaOutcomeText(AreaImportOutcome outcome) {
     case AreaImportOutcome::EndRefused:
       return "the mouse did not confirm the end of the transfer; it may not have taken the macros";
     case AreaImportOutcome::Unplugged: return "the mouse was unplugged; its macros may be incomplete";
+    case AreaImportOutcome::NotBackedUp: return "no backup of the mouse's configuration; nothing written";
     case AreaImportOutcome::Written: break;
   }
   return "";
@@ -384,6 +386,7 @@ int MacroAreaCommand(Session& session, const MacroArgs& args, std::ostream& out,
   auto area = MacroAreaOfFile(*bytes);
   if (!area) return Fail(err, args.file + ": " + area.error().context);
   if (!session.OpenMouse(err)) return 1;
+  if (!BackUpMouse(session, "macro-area", out, err)) return 1;
   const auto areaBytes = std::span<const uint8_t, kMacroAreaBytes>(area.value().data(), kMacroAreaBytes);
   const AreaImportOutcome outcome = WriteMacroArea(session.Link(), areaBytes);
   if (outcome != AreaImportOutcome::Written) return Fail(err, AreaOutcomeText(outcome));

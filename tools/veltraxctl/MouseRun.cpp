@@ -12,22 +12,18 @@
 #include "resources/GlobalOptions.h"
 
 namespace veltrax::ctl {
-namespace {
-
-AcceptedIdentities Accepted() {
+AcceptedIdentities CliAcceptedIdentities() {
   auto options = LoadGlobalOptions();
   if (!options) return AcceptedIdentitiesOf();
   return AcceptedIdentitiesOf({options.value().revManuId, options.value().revProId});
 }
-
-}  // namespace
 
 MouseRun::MouseRun(Session& session, std::ostream& err)
     : link_(session.Link()),
       err_(err),
       progress_(::isatty(STDERR_FILENO)),
       texts_(LoadLanguageTable(kEnglish)),
-      accepted_(Accepted()) {
+      accepted_(CliAcceptedIdentities()) {
   link_.SetProgress(this);
 }
 
@@ -88,6 +84,14 @@ void ExplainRead(ReadOutcome outcome, std::ostream& err) {
   }
 }
 
+void ExplainMouseRead(ReadOutcome outcome, std::ostream& err) {
+  if (outcome == ReadOutcome::IdentityRejected) {
+    err << "veltraxctl: " << LoadLanguageTable(kEnglish).Text("Str107") << "\n";
+    return;
+  }
+  ExplainRead(outcome, err);
+}
+
 int WriteResult(WriteOutcome outcome, const std::string& what, std::ostream& out, std::ostream& err) {
   switch (outcome) {
     case WriteOutcome::Verified: out << what << " written to the mouse and verified\n"; return 0;
@@ -98,6 +102,7 @@ int WriteResult(WriteOutcome outcome, const std::string& what, std::ostream& out
     case WriteOutcome::Unplugged:
       err << "veltraxctl: the mouse was unplugged during the write; it may hold part of " << what << "\n";
       break;
+    case WriteOutcome::NotBackedUp: err << "veltraxctl: no backup of the mouse's configuration; nothing written\n"; break;
     case WriteOutcome::NoDevice: break;
   }
   return 1;

@@ -48,8 +48,15 @@ class MouseRun final : public TransferProgress {
   AcceptedIdentities accepted_;
 };
 
+// The identity pair of default image 1 and the reserve pair of the global
+// options, as the window accepts them.
+AcceptedIdentities CliAcceptedIdentities();
+
 // Why a read did not happen, for the outcomes the window says nothing of.
 void ExplainRead(ReadOutcome outcome, std::ostream& err);
+// The same, with the window's words for a rejected identity, for reads
+// made without a MouseRun.
+void ExplainMouseRead(ReadOutcome outcome, std::ostream& err);
 // The exit status of a write, with what was written or why not.
 int WriteResult(WriteOutcome outcome, const std::string& what, std::ostream& out, std::ostream& err);
 

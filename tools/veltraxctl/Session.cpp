@@ -21,6 +21,7 @@ Result<std::unique_ptr<Session>> Session::Create(const GlobalOptions& options) {
   if (!backend) return backend.error();
   std::unique_ptr<Session> session(new Session());
   session->backend_ = std::move(backend).value();
+  session->keepsBackups_ = !options.noBackup;
   if (options.trace) session->Link().SetTrace([](const std::string& line) { std::cerr << line << "\n"; });
   return session;
 }

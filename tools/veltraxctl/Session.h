@@ -18,6 +18,7 @@ namespace veltrax::ctl {
 struct GlobalOptions {
   SimulateOptions device;
   bool trace = false;  // hex dump of every feature request on stderr
+  bool noBackup = false;  // wholesale writes keep no backup of what the mouse held
 };
 
 class Session {
@@ -28,6 +29,8 @@ class Session {
   HidTransport& Transport() { return backend_->Transport(); }
   DeviceLink& Link() { return backend_->Link(); }
   SimulatedMouse* Simulated() { return backend_->Simulated(); }
+  // Whether a write that replaces the mouse's configuration keeps it first.
+  bool KeepsBackups() const { return keepsBackups_; }
 
   // Opens the served mouse; on failure says why on err.
   bool OpenMouse(std::ostream& err);
@@ -36,6 +39,7 @@ class Session {
   Session() = default;
 
   std::unique_ptr<DeviceBackend> backend_;
+  bool keepsBackups_ = true;
 };
 
 // Why the last OpenDevice found no mouse to use, for the user.

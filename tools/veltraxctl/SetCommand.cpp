@@ -5,7 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "Backups.h"
 #include "MouseRun.h"
+#include "ImageCommands.h"
+#include "SettingChanges.h"
+#include "TargetedSet.h"
 #include "base/FileIo.h"
 #include "image/FieldConversions.h"
 #include "image/PageViews.h"
@@ -20,13 +24,14 @@ constexpr int kUsageError = 2;
 
 bool IsEdit(const std::string& argument) { return argument.find('=') != std::string::npos; }
 
-bool SetNamesFile(const std::vector<std::string>& arguments) { return !arguments.empty() && !IsEdit(arguments.front()); }
-
-std::string Joined(const std::vector<std::string>& edits) {
-  std::string text;
-  for (const std::string& edit : edits) text += (text.empty() ? "" : " ") + edit;
-  return text;
+// "name: old -> new" for every setting the edits changed.
+void PrintChanged(const DeviceImage& before, const DeviceImage& after, std::ostream& out) {
+  const auto changes = ChangedSettings(Describe(ShownState(before), 1), Describe(ShownState(after), 1));
+  if (changes.empty()) out << "no setting changed\n";
+  PrintChanges(changes, out);
 }
+
+bool SetNamesFile(const std::vector<std::string>& arguments) { return !arguments.empty() && !IsEdit(arguments.front()); }
 
 // Every edit, in order; the first refusal ends the call with nothing stored.
 bool ApplyAll(ImageState& state, const std::vector<std::string>& edits, std::ostream& err) {
@@ -64,11 +69,12 @@ int SetInFile(const std::string& file, const std::vector<std::string>& edits, st
     err << "veltraxctl: " << written.error().context << "\n";
     return 1;
   }
-  out << file << ": " << Joined(edits) << "\n";
+  PrintChanged(image.value(), state.workingImage, out);
   return 0;
 }
 
-int SetOnMouse(Session& session, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err) {
+// The whole-image write: the read and Apply flows, as the window runs them.
+int SetOnMouseWhole(Session& session, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
   MouseRun run(session, err);
   ImageState state;
@@ -80,9 +86,14 @@ int SetOnMouse(Session& session, const std::vector<std::string>& edits, std::ost
   for (const std::string& section : state.repaired) {
     err << "veltraxctl: note: the mouse's " << section << " failed its check; its built-in defaults go back\n";
   }
+  const DeviceImage before = state.workingImage;
+  if (!KeepBackup(session, before, "set", out, err)) return 1;
   if (!ApplyAll(state, edits, err)) return 1;
   PagesToWorkingImage(state);
-  return WriteResult(run.Write(state.workingImage), Joined(edits), out, err);
+  const WriteOutcome written = run.Write(state.workingImage);
+  if (written != WriteOutcome::Verified) return WriteResult(written, "the edited settings", out, err);
+  PrintChanged(before, state.workingImage, out);
+  return 0;
 }
 
 // The edits of set's arguments; a usage error says what is wrong.
@@ -109,24 +120,27 @@ int SetFileCommand(const std::vector<std::string>& arguments, std::ostream& out,
   return edits ? SetInFile(arguments.front(), *edits, out, err) : kUsageError;
 }
 
-int SetMouseCommand(Session& session, const std::vector<std::string>& arguments, std::ostream& out,
+int SetMouseCommand(Session& session, const std::vector<std::string>& arguments, bool full, std::ostream& out,
                     std::ostream& err) {
   const auto edits = EditsOf(arguments, err);
-  return edits ? SetOnMouse(session, *edits, out, err) : kUsageError;
+  if (!edits) return kUsageError;
+  return full ? SetOnMouseWhole(session, *edits, out, err) : SetOnMouseTargeted(session, *edits, out, err);
 }
 
 void AddSetCommand(CLI::App& app, Command& command) {
   auto arguments = std::make_shared<std::vector<std::string>>();
+  auto full = std::make_shared<bool>(false);
   std::string names;
   for (const std::string& name : SettingNames()) names += "\n  " + name;
   auto* set = app.add_subcommand(
       "set", "Edit settings by name in a profile FILE, or on the mouse without FILE, under the pages' rules");
   set->add_option("ARGS", *arguments, "[FILE] NAME=VALUE...; the names:" + names)->required();
-  set->callback([&command, arguments] {
+  set->add_flag("--full", *full, "On the mouse: read and write the whole image, as Apply does, not only what changes");
+  set->callback([&command, arguments, full] {
     if (SetNamesFile(*arguments)) {
       command = Without(Needs::File, [arguments] { return SetFileCommand(*arguments, std::cout, std::cerr); });
     } else {
-      command = OnMouse([arguments](Session& s) { return SetMouseCommand(s, *arguments, std::cout, std::cerr); });
+      command = OnMouse([arguments, full](Session& s) { return SetMouseCommand(s, *arguments, *full, std::cout, std::cerr); });
     }
   });
 }

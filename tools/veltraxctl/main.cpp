@@ -5,8 +5,10 @@
 #include <iostream>
 #include <memory>
 
+#include "Backups.h"
 #include "Command.h"
 #include "DeviceCommands.h"
+#include "DiffCommand.h"
 #include "ImageCommands.h"
 #include "KeyCommands.h"
 #include "MacroCommands.h"
@@ -31,7 +33,7 @@ constexpr int kLanguages = 3;
 // A session that cannot be made for a bad --sim-fault is a usage error of
 // the global options; a command's own usage errors have said what is
 // wrong, and both point at the help that explains it.
-int RunWithSession(const GlobalOptions& options, const std::function<int(Session&)>& command, const CLI::App& app) {
+int RunWithSession(const GlobalOptions& options, const Command& command, const CLI::App& app) {
   auto session = Session::Create(options);
   if (!session) {
     // A bad option is a usage error; a state file that cannot be used is not.
@@ -41,8 +43,8 @@ int RunWithSession(const GlobalOptions& options, const std::function<int(Session
     std::cerr << "veltraxctl: " << session.error().context << "\n";
     return 1;
   }
-  int status = command(*session.value());
-  if (status == 2) std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
+  int status = command.onMouse(*session.value());
+  if (status == 2 && command.twoIsUsage) std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
   // The simulated mouse keeps its memory at the end of every transaction;
   // a failure there must not pass unnoticed.
   if (veltrax::SimulatedMouse* mouse = session.value()->Simulated()) {
@@ -56,9 +58,9 @@ int RunWithSession(const GlobalOptions& options, const std::function<int(Session
 
 // Only a command that needs the mouse gets a backend.
 int Run(const GlobalOptions& options, const Command& command, const CLI::App& app) {
-  if (command.needs == Needs::Mouse) return RunWithSession(options, command.onMouse, app);
+  if (command.needs == Needs::Mouse) return RunWithSession(options, command, app);
   const int status = command.run();
-  if (status == 2) std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
+  if (status == 2 && command.twoIsUsage) std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
   return status;
 }
 
@@ -100,12 +102,15 @@ int main(int argc, char** argv) {
 
   // The command table: each command says what it needs as it is chosen.
   Command command;
+  GlobalOptions options;
   app.add_subcommand("list", "Name the mouse interface the program uses, or say why no mouse can be used")
       ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::ListCommand(s, std::cout, std::cerr); }); });
   app.add_subcommand("info", "Identify the mouse: marker, status flag, model code, identity bytes")
       ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::InfoCommand(s, std::cout, std::cerr); }); });
   veltrax::ctl::AddImageCommands(app, command);
   veltrax::ctl::AddSetCommand(app, command);
+  veltrax::ctl::AddDiffCommand(app, command);
+  veltrax::ctl::AddBackupsCommand(app, command);
   app.add_subcommand("buttons", "Print the pressed-button mask of one poll")
       ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::ButtonsCommand(s, std::cout, std::cerr); }); });
   AddKeyCommands(app, command);
@@ -117,9 +122,10 @@ int main(int argc, char** argv) {
     });
   });
 
+  veltrax::ctl::AddNoBackupFlags(app, options.noBackup);
+
   // The global options come last, so that their footer, the list of
   // faults, stays with the program's own help.
-  GlobalOptions options;
   veltrax::AddSimulateOptions(app, options.device);
   app.add_flag("--trace", options.trace, "Print every feature report exchanged with the mouse, in hex, on stderr");
 

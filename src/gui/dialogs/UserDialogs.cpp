@@ -1,6 +1,8 @@
 #include "gui/dialogs/UserDialogs.h"
 
 #include <QColorDialog>
+#include <QDir>
+#include <QUrl>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,6 +42,17 @@ std::optional<QString> WidgetDialogs::PickOpenFile(const QString& filter) {
   const QString path = QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
   if (path.isEmpty()) return std::nullopt;
   return path;
+}
+
+std::optional<QString> WidgetDialogs::PickProfileFile(const QString& filter, const QString& place) {
+  QFileDialog dialog(parent_, QString(), QString(), filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  QDir().mkpath(place);  // the program's own folder, so that the place leads somewhere
+  QList<QUrl> places = dialog.sidebarUrls();
+  places.append(QUrl::fromLocalFile(place));
+  dialog.setSidebarUrls(places);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
 }
 
 std::optional<QColor> WidgetDialogs::PickColor(const QColor& initial) {

@@ -34,6 +34,12 @@ class UserDialogs {
   // for example "SaveFile (*.bin)".
   virtual std::optional<QString> PickSaveFile(const QString& filter) = 0;
   virtual std::optional<QString> PickOpenFile(const QString& filter) = 0;
+  // The open dialog of a profile to load, offering place (the backups'
+  // folder) among its places.
+  virtual std::optional<QString> PickProfileFile(const QString& filter, const QString& place) {
+    (void)place;
+    return PickOpenFile(filter);
+  }
   // The system colour dialog, starting at `initial`; nothing when cancelled
   // (as by dialogs that offer no colour choice).
   virtual std::optional<QColor> PickColor(const QColor& initial) {
@@ -59,6 +65,7 @@ class WidgetDialogs final : public UserDialogs {
   std::optional<QString> AskPassword() override;
   std::optional<QString> PickSaveFile(const QString& filter) override;
   std::optional<QString> PickOpenFile(const QString& filter) override;
+  std::optional<QString> PickProfileFile(const QString& filter, const QString& place) override;
   std::optional<QColor> PickColor(const QColor& initial) override;
   CloseChoice AskBeforeClose(const CloseQuestion& question) override;
 

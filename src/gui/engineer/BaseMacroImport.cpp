@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "base/FileIo.h"
 #include "app/DeviceJob.h"
 #include "gui/dialogs/UserDialogs.h"
-#include "app/MacroAreaImport.h"
+#include "app/FlowMessages.h"
 #include "macro/MacroFileKinds.h"
 
 namespace veltrax::gui {
 
 BaseMacroImport::BaseMacroImport(const PageContext& context, EditedImage image, DeviceRunner& runner,
-                                 QPushButton* button)
-    : QObject(button), context_(context), image_(std::move(image)), runner_(runner) {
+                                 AreaImportBackup backup, QPushButton* button)
+    : QObject(button), context_(context), image_(std::move(image)), runner_(runner), backup_(std::move(backup)) {
   connect(button, &QPushButton::clicked, this, &BaseMacroImport::Btn_ImportBaseMacroClick);
 }
 
@@ -37,11 +38,16 @@ void BaseMacroImport::Btn_ImportBaseMacroClick() {
   emit BufferReplaced();
 
   auto written = std::make_shared<AreaImportOutcome>(AreaImportOutcome::NoAnswer);
-  auto run = [written, buffer](DeviceWork& work) { *written = WriteMacroArea(work.link, buffer); };
-  auto finish = [this, written]() -> std::unique_ptr<DeviceJob> {
+  auto why = std::make_shared<std::string>();
+  auto run = [written, why, buffer, backup = backup_](DeviceWork& work) {
+    *written = BackUpAndWriteMacroArea(work.link, backup, buffer, *why);
+  };
+  auto finish = [this, written, why]() -> std::unique_ptr<DeviceJob> {
     // As with Apply: a write the mouse did not take whole says "Fail".
     if (*written == AreaImportOutcome::Written) {
       emit AreaWritten();
+    } else if (*written == AreaImportOutcome::NotBackedUp) {
+      context_.ShowMessageText(QString::fromStdString(NotBackedUpMessage(*why).text));
     } else {
       context_.ShowMessageText(context_.Text("Str109"));
     }

@@ -55,7 +55,8 @@ QString KeyTestNote(int column) {
 
 }  // namespace
 
-EngineerPage::EngineerPage(const PageContext& context, EditedImage image, DeviceRunner& runner, QWidget* window)
+EngineerPage::EngineerPage(const PageContext& context, EditedImage image, DeviceRunner& runner,
+                           AreaImportBackup importBackup, QWidget* window)
     : QWidget(window), context_(context), image_(std::move(image)) {
   setObjectName(QStringLiteral("gbPage6"));
   resize(kWidth, kHeight);
@@ -85,7 +86,7 @@ EngineerPage::EngineerPage(const PageContext& context, EditedImage image, Device
 
   form_ = new EngineerForm(image_, [this] { emit ControlsEdited(); },
                            [this](const QString& text) { context_.ShowMessageText(text); }, this);
-  BuildFrame(runner);
+  BuildFrame(runner, std::move(importBackup));
   shared_.closeMenus = [this] { emit HideMenusRequested(); };
   tab_ = BuildOperatorTab(*form_, operatorTab_, shared_);
   BuildEngineerTab(*form_, engineerTab_);
@@ -100,7 +101,7 @@ EngineerPage::EngineerPage(const PageContext& context, EditedImage image, Device
 
 EngineerPage::~EngineerPage() = default;
 
-void EngineerPage::BuildFrame(DeviceRunner& runner) {
+void EngineerPage::BuildFrame(DeviceRunner& runner, AreaImportBackup importBackup) {
   banner_ = new QLabel(this);
   banner_->setObjectName(QStringLiteral("Img_Logo4"));
   banner_->setGeometry(0, 0, kWidth, kBannerHeight);
@@ -138,7 +139,7 @@ void EngineerPage::BuildFrame(DeviceRunner& runner) {
   }
   default_->hide();  // shown only while engineer access is unlocked
   auto* import = new BaseMacroImport(
-      context_, image_, runner,
+      context_, image_, runner, std::move(importBackup),
       form_->Button(this, "Btn_ImportBaseMacro", {kWidth - 468, kButtonRowY, 124, 26}, kRowImportBaseMacro));
   connect(import, &BaseMacroImport::HideMenusRequested, this, &EngineerPage::HideMenusRequested);
   connect(import, &BaseMacroImport::BufferReplaced, this, &EngineerPage::ControlsEdited);

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/MacroAreaImport.h"
 #include "gui/engineer/OperatorTab.h"
 #include "gui/skin/PageContext.h"
 #include "gui/window/Navigation.h"
@@ -35,7 +36,9 @@ class EngineerPage : public QWidget {
   static constexpr int kHeight = 640;
 
   // runner: where the key test runs, beside the window's device flows.
-  EngineerPage(const PageContext& context, EditedImage image, DeviceRunner& runner, QWidget* window);
+  // importBackup: how Import Base Macro keeps what the mouse held first.
+  EngineerPage(const PageContext& context, EditedImage image, DeviceRunner& runner, AreaImportBackup importBackup,
+               QWidget* window);
   ~EngineerPage() override;
 
   // Captions from the engineer caption table in its column.
@@ -85,7 +88,7 @@ class EngineerPage : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildFrame(DeviceRunner& runner);
+  void BuildFrame(DeviceRunner& runner, AreaImportBackup importBackup);
   void BuildNavigation();
 
   PageContext context_;

@@ -80,7 +80,9 @@ void MainWindow::FormCreate() {
   setWindowTitle(simulated_ ? QStringLiteral("%1 (simulated mouse)").arg(QLatin1String(kCaption))
                             : QString::fromLatin1(kCaption));
   dialogs_.Set(std::make_unique<WidgetDialogs>(this, [this](const QString& name) { return skin_.Picture(name); }));
-  flowSide_ = std::make_unique<WindowFlowSide>(dialogs_);
+  backups_ = std::make_unique<FlowBackups>(
+      BackupStore(DefaultBackupFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))));
+  flowSide_ = std::make_unique<WindowFlowSide>(dialogs_, backups_->Store().Folder());
   runner_ = std::make_unique<FlowRunner>(link_, sleeper_);
   blocker_ = new InputBlocker(this);
   blocker_->Lock(this);
@@ -117,6 +119,7 @@ void MainWindow::FormCreate() {
 
   flows_ = std::make_unique<ImageFlows>(*runner_, *flowSide_, *flowSide_, look_.texts);
   flows_->SetReserveIds(options_.revManuId, options_.revProId);
+  flows_->SetBackups(backups_.get());
   engineer_->ApplyAccess();
   ShowApplicationTitle();
   watch_ = std::make_unique<ConnectionWatch>(link_, sleeper_, *flows_);
@@ -154,7 +157,11 @@ void MainWindow::BuildPages() {
   advanced_ = new AdvancedPage(Context(), EditedState(), pages_[1],
                                OpenPointerStore(DefaultConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))));
   light_ = new LightPage(Context(), EditedState(), pages_[2]);
-  engineer_ = new EngineerPage(Context(), EditedState(), *runner_, this);
+  AreaImportBackup importBackup{AcceptedIdentitiesOf({options_.revManuId, options_.revProId}),
+                                [backups = backups_.get()](const DeviceImage& held) {
+                                  return backups->KeepFor(held, "macro-area");
+                                }};
+  engineer_ = new EngineerPage(Context(), EditedState(), *runner_, std::move(importBackup), this);
   chrome_ = new WindowChrome(pages_, skin_, this);
   chrome_->SetDeviceConnected([this] { return deviceOpen_; });
   dragger_ = new WindowDragger(this);

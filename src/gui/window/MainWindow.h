@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/ConnectionWatch.h"
+#include "app/FlowBackups.h"
 #include "app/ImageFlows.h"
 #include "gui/skin/PageContext.h"
 #include "gui/skin/Skin.h"
@@ -191,6 +192,7 @@ class MainWindow : public QWidget {
   LoadingWindow* loading_ = nullptr;
   WindowAccessibility* accessibility_ = nullptr;
   std::unique_ptr<WindowFlowSide> flowSide_;
+  std::unique_ptr<FlowBackups> backups_;  // what the mouse held, kept before a wholesale write
   std::unique_ptr<ImageFlows> flows_;
   std::unique_ptr<ConnectionWatch> watch_;
   std::unique_ptr<MacroLibraryStore> macroStore_;

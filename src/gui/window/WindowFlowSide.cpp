@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> WindowFlowSide::ChooseSaveFile() {
 }
 
 std::optional<std::filesystem::path> WindowFlowSide::ChooseOpenFile() {
-  return ToPath(dialogs_.User().PickOpenFile(kLoadFilter));
+  return ToPath(dialogs_.User().PickProfileFile(kLoadFilter, QString::fromStdU16String(backupFolder_.u16string())));
 }
 
 }  // namespace veltrax::gui

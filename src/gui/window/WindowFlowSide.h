@@ -4,6 +4,8 @@
 // its pages; messages and file choices go to the page dialogs.
 
 #include <QObject>
+#include <filesystem>
+#include <utility>
 
 #include "gui/dialogs/PageDialogs.h"
 #include "app/FlowPages.h"
@@ -14,7 +16,9 @@ class WindowFlowSide final : public QObject, public FlowPages, public FlowDialog
   Q_OBJECT
 
  public:
-  explicit WindowFlowSide(PageDialogs& dialogs) : dialogs_(dialogs) {}
+  // backupFolder: where the backups are, offered by the open dialog.
+  WindowFlowSide(PageDialogs& dialogs, std::filesystem::path backupFolder)
+      : dialogs_(dialogs), backupFolder_(std::move(backupFolder)) {}
 
   // FlowPages
   void SetPagesLocked(bool locked) override { emit PagesLockChanged(locked); }
@@ -40,6 +44,7 @@ class WindowFlowSide final : public QObject, public FlowPages, public FlowDialog
 
  private:
   PageDialogs& dialogs_;
+  std::filesystem::path backupFolder_;
 };
 
 }  // namespace veltrax::gui

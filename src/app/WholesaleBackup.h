@@ -1,0 +1,19 @@
+#pragma once
+// Where the flows keep the mouse's configuration before a write replaces it
+// wholesale, so that the user can go back to it.
+
+#include "base/Error.h"
+#include "app/FlowResult.h"
+#include "image/ImageLayout.h"
+
+namespace veltrax {
+
+class WholesaleBackup {
+ public:
+  virtual ~WholesaleBackup() = default;
+  // Keeps held, what the mouse holds, before flow replaces it. An error
+  // stops the write.
+  virtual Status Keep(const DeviceImage& held, DeviceFlow flow) = 0;
+};
+
+}  // namespace veltrax
