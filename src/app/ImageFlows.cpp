@@ -103,9 +103,9 @@ bool ImageFlows::UnappliedChanges() const {
   return !state_.noDevice && mouseHolds_ && PagesImage(state_) != *mouseHolds_;
 }
 
-void ImageFlows::MacroAreaWritten() {
+void ImageFlows::MacroAreaWriteEnded(bool written) {
   mouseImage_.reset();  // read afresh before the next backup
-  if (mouseHolds_) CopyMacroBufferToImage(state_.macroBuffer, *mouseHolds_);
+  if (written && mouseHolds_) CopyMacroBufferToImage(state_.macroBuffer, *mouseHolds_);
 }
 
 void ImageFlows::DeviceLost(const std::string& why) {

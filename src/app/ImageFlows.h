@@ -41,9 +41,10 @@ class ImageFlows final : public WatchListener {
   // image was last read, or when a write was last verified. False while no
   // image of the mouse is shown.
   bool UnappliedChanges() const;
-  // The macro working buffer was written to the mouse's macro area and read
-  // back (the engineer page's import).
-  void MacroAreaWritten();
+  // The engineer page's import wrote the macro working buffer to the
+  // mouse's macro area: read back whole (written), or not, when some of it
+  // may have reached the mouse all the same.
+  void MacroAreaWriteEnded(bool written);
   // What keeps a plugged-in mouse from being used, as the watch's last tick
   // found it (DescribeOpenProblems); empty when nothing does.
   const std::string& OpenProblemsText() const { return openProblems_; }

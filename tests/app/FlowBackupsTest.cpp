@@ -90,6 +90,20 @@ TEST_F(FlowBackupsTest, AnUnknownImageIsReadBeforeTheWrite) {
   EXPECT_EQ(ReadWholeFile(list[0].file).value(), std::vector<uint8_t>(afterFailure.begin(), afterFailure.end()));
 }
 
+// A macro area import that the mouse did not take whole may have changed
+// some of it: the next write reads the mouse first, so its backup holds
+// what the mouse held then.
+TEST_F(FlowBackupsTest, AnImportThatFailedLeavesTheImageUnknown) {
+  ReadyWithOwnImage();
+  mouse.Memory()[kMacroAreaAddress] ^= 0xFF;  // the part of the area that was written
+  flows.MacroAreaWriteEnded(false);
+  const DeviceImage afterFailure = mouse.Memory();
+  ASSERT_EQ(Ran(flows.Start(DeviceFlow::Restore1)).write, WriteOutcome::Verified);
+  const auto list = backups.Store().List();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(ReadWholeFile(list[0].file).value(), std::vector<uint8_t>(afterFailure.begin(), afterFailure.end()));
+}
+
 TEST_F(FlowBackupsTest, NoBackupNoWrite) {
   ReadyWithOwnImage();
   ASSERT_TRUE(WriteFileAtomically(folder / "in-the-way", std::vector<uint8_t>{1}));

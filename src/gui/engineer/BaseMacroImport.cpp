@@ -43,12 +43,11 @@ void BaseMacroImport::Btn_ImportBaseMacroClick() {
     *written = BackUpAndWriteMacroArea(work.link, backup, buffer, *why);
   };
   auto finish = [this, written, why]() -> std::unique_ptr<DeviceJob> {
+    emit AreaWriteEnded(*written == AreaImportOutcome::Written);
     // As with Apply: a write the mouse did not take whole says "Fail".
-    if (*written == AreaImportOutcome::Written) {
-      emit AreaWritten();
-    } else if (*written == AreaImportOutcome::NotBackedUp) {
+    if (*written == AreaImportOutcome::NotBackedUp) {
       context_.ShowMessageText(QString::fromStdString(NotBackedUpMessage(*why).text));
-    } else {
+    } else if (*written != AreaImportOutcome::Written) {
       context_.ShowMessageText(context_.Text("Str109"));
     }
     return nullptr;

@@ -30,8 +30,9 @@ class BaseMacroImport : public QObject {
   void HideMenusRequested();
   // The macro working buffer took the file: the pages show its names.
   void BufferReplaced();
-  // The mouse holds the working buffer's macro area.
-  void AreaWritten();
+  // The write of the working buffer's macro area ended: read back whole
+  // (written), or not.
+  void AreaWriteEnded(bool written);
 
  private:
   PageContext context_;

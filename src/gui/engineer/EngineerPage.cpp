@@ -143,7 +143,7 @@ void EngineerPage::BuildFrame(DeviceRunner& runner, AreaImportBackup importBacku
       form_->Button(this, "Btn_ImportBaseMacro", {kWidth - 468, kButtonRowY, 124, 26}, kRowImportBaseMacro));
   connect(import, &BaseMacroImport::HideMenusRequested, this, &EngineerPage::HideMenusRequested);
   connect(import, &BaseMacroImport::BufferReplaced, this, &EngineerPage::ControlsEdited);
-  connect(import, &BaseMacroImport::AreaWritten, this, &EngineerPage::MacroAreaWritten);
+  connect(import, &BaseMacroImport::AreaWriteEnded, this, &EngineerPage::MacroAreaWriteEnded);
   result_ = new QLabel(QStringLiteral("\u2714"), this);
   result_->setObjectName(QStringLiteral("Img_Result"));
   result_->setGeometry(112, kButtonRowY, 24, 26);

@@ -80,8 +80,9 @@ class EngineerPage : public QWidget {
   void ControlsEdited();
   // The key test closes the window's menus.
   void HideMenusRequested();
-  // Import Base Macro wrote the working buffer's macro area to the mouse.
-  void MacroAreaWritten();
+  // Import Base Macro's write of the working buffer's macro area ended:
+  // read back whole (written), or not.
+  void MacroAreaWriteEnded(bool written);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -200,7 +200,8 @@ void MainWindow::ConnectChrome() {
   connect(engineer_, &EngineerPage::PageClicked, this, &MainWindow::PageButtonClick);
   connect(engineer_, &EngineerPage::KeyClicked, keyEditor_, &KeyPageEditor::EngineerKeyClick);
   connect(engineer_, &EngineerPage::HideMenusRequested, this, &MainWindow::HideAllMenu);
-  connect(engineer_, &EngineerPage::MacroAreaWritten, this, [this] { flows_->MacroAreaWritten(); });
+  connect(engineer_, &EngineerPage::MacroAreaWriteEnded, this,
+          [this](bool written) { flows_->MacroAreaWriteEnded(written); });
   const auto shows = [this](QObject* by) { return [this, by] { ShowEditedControls(by); }; };
   connect(advanced_, &AdvancedPage::ControlsEdited, this, shows(advanced_));
   connect(&advanced_->Dpi(), &DpiRows::ControlsEdited, this, shows(&advanced_->Dpi()));
