@@ -208,10 +208,14 @@ bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t vers
       if (idsMatch) NoteOpenFailure(info.path, opened);
       continue;
     }
-    if (idsMatch && info.releaseNumber != versionNumber) NoteOtherRelease(info);
-    if (idsMatch && info.releaseNumber == versionNumber && info.featureReportLength == kReportLength) {
+    if (!idsMatch) continue;
+    if (info.releaseNumber != versionNumber) {
+      NoteOtherRelease(info);
+    } else if (info.featureReportLength == kReportLength) {
       kept = std::move(opened.device);  // the last match wins; an earlier one is closed
       keptPath = info.path;
+    } else {
+      NoteOtherReportLength(info);
     }
   }
   if (!kept) return false;
@@ -227,7 +231,7 @@ bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t vers
 
 void DeviceLink::NoteOpenFailure(const std::string& path, const OpenResult& opened) {
   const auto kind = opened.permissionDenied ? OpenProblem::Kind::NoPermission : OpenProblem::Kind::CannotOpen;
-  openProblems_.push_back({kind, path, opened.error, 0});
+  openProblems_.push_back({kind, path, opened.error, 0, 0});
 }
 
 // A mouse shows one release on each of its interfaces: say it once.
@@ -235,7 +239,15 @@ void DeviceLink::NoteOtherRelease(const HidInterfaceInfo& info) {
   for (const OpenProblem& p : openProblems_) {
     if (p.kind == OpenProblem::Kind::OtherRelease && p.release == info.releaseNumber) return;
   }
-  openProblems_.push_back({OpenProblem::Kind::OtherRelease, info.path, {}, info.releaseNumber});
+  openProblems_.push_back({OpenProblem::Kind::OtherRelease, info.path, {}, info.releaseNumber, 0});
+}
+
+// An interface without feature reports (the mouse's pointer) is no
+// problem: the mouse's configuration may be on another of its interfaces.
+void DeviceLink::NoteOtherReportLength(const HidInterfaceInfo& info) {
+  if (info.featureReportLength == 0) return;
+  openProblems_.push_back({OpenProblem::Kind::OtherReportLength, info.path, {}, info.releaseNumber,
+                           info.featureReportLength});
 }
 
 bool DeviceLink::StillPresent() {

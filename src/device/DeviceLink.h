@@ -47,11 +47,13 @@ struct OpenProblem {
     NoPermission,  // the user may not open its node (no udev rule yet)
     CannotOpen,    // another reason the system gave
     OtherRelease,  // it opens, but it is another release of the mouse
+    OtherReportLength,  // the right release, but its feature reports have another length
   };
   Kind kind = Kind::CannotOpen;
   std::string path;
   std::string reason;    // the system's words for a failed open
   uint16_t release = 0;  // the release it has, for OtherRelease
+  int reportLength = 0;  // the length its feature reports have, for OtherReportLength
 };
 
 class DeviceLink {
@@ -132,6 +134,7 @@ class DeviceLink {
   void Trace(const char* what, bool ok) const;
   void NoteOpenFailure(const std::string& path, const OpenResult& opened);
   void NoteOtherRelease(const HidInterfaceInfo& info);
+  void NoteOtherReportLength(const HidInterfaceInfo& info);
   bool Exchange(const std::array<uint8_t, kReportLength>& request, const ExchangeTiming& timing);
   // After a failed feature request: whether the device has gone away.
   bool DeviceGone();
