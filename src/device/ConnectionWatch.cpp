@@ -24,13 +24,20 @@ void ConnectionWatch::DevTimerTimer() {
   if (busy_) return;
   busy_ = true;
   const Sample sample = SampleCount();
+  bool searched = false;
   if (sample.count != previousCount_ && sample.stablePasses >= kStablePassesNeeded) {
     if (sample.count < previousCount_) {
       InterfaceRemoved();
     } else {
-      InterfaceAdded();
+      searched = InterfaceAdded();
     }
     previousCount_ = sample.count;
+  }
+  // A mouse whose node does not open does not count, so no change of the
+  // count would tell of it: without a mouse, why it cannot be used is
+  // looked at on every tick.
+  if (!searched && !link_.IsOpen()) {
+    link_.CheckOpenProblems(candidates_[0].vendorId, candidates_[0].productId, kRequiredRelease);
   }
   busy_ = false;
 }
@@ -49,18 +56,19 @@ void ConnectionWatch::InterfaceRemoved() {
 // device arriving must not reopen it and re-read the pages over unapplied
 // edits. One that was opened but never accepted (its identification or
 // read failed) is searched for again, as nothing else would unlock the pages.
-void ConnectionWatch::InterfaceAdded() {
-  if (link_.IsOpen() && link_.StillPresent() && listener_.ShowsMouseImage()) return;
+bool ConnectionWatch::InterfaceAdded() {
+  if (link_.IsOpen() && link_.StillPresent() && listener_.ShowsMouseImage()) return false;
   for (const Candidate& candidate : candidates_) {
     if (candidate.vendorId == 0 || candidate.productId == 0) continue;
     for (int i = 0; i < kOpenWaitPauses; ++i) sleeper_.SleepMs(kOpenWaitPauseMs);
     if (link_.OpenDevice(candidate.vendorId, candidate.productId, kRequiredRelease)) {
       link_.SetVendorProduct(candidate.vendorId, candidate.productId);
       listener_.MouseOpened();
-      return;
+      return true;
     }
     listener_.MouseLost();
   }
+  return true;
 }
 
 }  // namespace veltrax

@@ -18,6 +18,8 @@ class WatchListener {
   virtual void MouseOpened() = 0;
   // The mouse was lost or not found (DeviceLost).
   virtual void MouseLost() = 0;
+  // After every tick without a mouse, DeviceLink::OpenProblems() tells what
+  // keeps a mouse that is plugged in from being used.
   // Whether the pages show an image read from the mouse after its identity
   // was accepted; false in the no-device state.
   virtual bool ShowsMouseImage() const { return false; }
@@ -57,7 +59,8 @@ class ConnectionWatch {
   };
   Sample SampleCount();
   void InterfaceRemoved();
-  void InterfaceAdded();
+  // Whether it searched.
+  bool InterfaceAdded();
 
   DeviceLink& link_;
   Sleeper& sleeper_;

@@ -197,10 +197,10 @@ bool DeviceLink::CloseTransaction() {
   return SendCommand(Command::EndTransactionCmd) && reloaded;
 }
 
-bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t versionNumber) {
+std::unique_ptr<HidDevice> DeviceLink::Scan(uint32_t vendorId, uint32_t productId, uint32_t versionNumber,
+                                            std::string& keptPath) {
   openProblems_.clear();
   std::unique_ptr<HidDevice> kept;
-  std::string keptPath;
   for (const HidInterfaceInfo& info : transport_.Enumerate()) {
     const bool idsMatch = info.vendorId == vendorId && info.productId == productId;
     OpenResult opened = transport_.Open(info.path);
@@ -218,6 +218,13 @@ bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t vers
       NoteOtherReportLength(info);
     }
   }
+  if (kept) openProblems_.clear();
+  return kept;
+}
+
+bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t versionNumber) {
+  std::string keptPath;
+  std::unique_ptr<HidDevice> kept = Scan(vendorId, productId, versionNumber, keptPath);
   if (!kept) return false;
   device_ = std::move(kept);
   gone_ = false;
@@ -225,8 +232,12 @@ bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t vers
   vendorId_ = vendorId;
   productId_ = productId;
   reportLength_ = kReportLength;
-  openProblems_.clear();
   return true;
+}
+
+void DeviceLink::CheckOpenProblems(uint32_t vendorId, uint32_t productId, uint32_t versionNumber) {
+  std::string unused;
+  (void)Scan(vendorId, productId, versionNumber, unused);
 }
 
 void DeviceLink::NoteOpenFailure(const std::string& path, const OpenResult& opened) {

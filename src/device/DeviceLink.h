@@ -114,6 +114,8 @@ class DeviceLink {
   // Interfaces with the served ids that the last OpenDevice could not open
   // or did not take, with why: each path once, each other release once.
   const std::vector<OpenProblem>& OpenProblems() const { return openProblems_; }
+  // Finds the problems as OpenDevice would, and keeps nothing open.
+  void CheckOpenProblems(uint32_t vendorId, uint32_t productId, uint32_t versionNumber);
   // Path of the open interface; empty before the first open.
   const std::string& DevicePath() const { return devicePath_; }
   // Whether the open interface still enumerates and the system still has
@@ -132,6 +134,9 @@ class DeviceLink {
 
  private:
   void Trace(const char* what, bool ok) const;
+  // Every interface tried: the one to keep, and openProblems_ for the rest.
+  std::unique_ptr<HidDevice> Scan(uint32_t vendorId, uint32_t productId, uint32_t versionNumber,
+                                  std::string& keptPath);
   void NoteOpenFailure(const std::string& path, const OpenResult& opened);
   void NoteOtherRelease(const HidInterfaceInfo& info);
   void NoteOtherReportLength(const HidInterfaceInfo& info);

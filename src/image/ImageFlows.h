@@ -115,6 +115,7 @@ class ImageFlows final : public WatchListener {
   FlowResult result_;
   std::vector<WatchEvent> watchEvents_;  // written by the watch during a tick only
   bool tickShowsImage_ = false;          // whether the pages showed the mouse's image when the tick began
+  std::string shownWhy_;                 // why the mouse cannot be used, as last said
   bool pagesLocked_ = true;  // the overlays are visible from the window's creation
 };
 

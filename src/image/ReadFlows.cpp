@@ -1,5 +1,7 @@
 // Identifying the mouse, reading its image, and the connection watch's tick.
 
+#include <algorithm>
+
 #include "device/OpenProblems.h"
 #include "image/FieldConversions.h"
 #include "image/ImageFlows.h"
@@ -96,8 +98,12 @@ bool ImageFlows::DevTimerTimer(ConnectionWatch& watch) {
   return Begin([&tick] { return std::move(tick); });
 }
 
+// A mouse that is plugged in but cannot be used is said at once, and again
+// whenever the reason changes; a loss says it with the loss.
 void ImageFlows::ShowWatchEvents(const std::vector<WatchEvent>& events, const IdentifyRead& found,
                                  const std::string& why) {
+  const bool saidBefore = why == shownWhy_;
+  shownWhy_ = why;
   for (WatchEvent event : events) {
     if (event == WatchEvent::Lost) {
       DeviceLost(why);
@@ -105,6 +111,8 @@ void ImageFlows::ShowWatchEvents(const std::vector<WatchEvent>& events, const Id
       ShowIdentifyRead(found);
     }
   }
+  const bool lost = std::find(events.begin(), events.end(), WatchEvent::Lost) != events.end();
+  if (!lost && !saidBefore && !why.empty()) dialogs_.ShowMessage({"Str100", WaitingText(why), MessageStyle::Dialog});
 }
 
 }  // namespace veltrax

@@ -160,5 +160,29 @@ TEST_F(FlowTest, TheSearchSaysWhyAMouseCannotBeUsed) {
   }
 }
 
+// With no node that opens, the count never rises: the watch still says at
+// once why the mouse cannot be used, and again only when the reason changes.
+TEST_F(FlowTest, TheWatchSaysWhyTheMouseIsUnusableAtStartAndOnEachChange) {
+  mouse.Faults().denied = true;
+  ConnectionWatch watch(link, clock, flows);
+  auto tick = [&] {
+    EXPECT_TRUE(flows.DevTimerTimer(watch));
+    return host.messages.size();
+  };
+  EXPECT_EQ(tick(), 1U);
+  EXPECT_THAT(host.messages[0].text, HasSubstr("may not open it"));
+  EXPECT_EQ(tick(), 1U) << "the same reason is not said again";
+  mouse.Faults().denied = false;
+  mouse.Faults().release = 0x0200;  // now it opens, the count rises and the search says why
+  EXPECT_EQ(tick(), 2U);
+  EXPECT_THAT(host.messages[1].text, HasSubstr("release 0x0200 was found"));
+  EXPECT_EQ(tick(), 2U);
+  mouse.Faults().release.reset();
+  mouse.Faults().denied = true;  // the count falls: nothing was shown to lose, but the reason changed
+  EXPECT_EQ(tick(), 3U);
+  EXPECT_THAT(host.messages[2].text, HasSubstr("may not open it"));
+  EXPECT_FALSE(link.IsOpen());
+}
+
 }  // namespace
 }  // namespace veltrax
