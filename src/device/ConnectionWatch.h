@@ -46,6 +46,10 @@ class ConnectionWatch {
   // link lives; the listener hears from that thread.
   void DevTimerTimer();
 
+  // The next tick searches as after a rise of the count: the mouse opened
+  // was not identified, as another program held it.
+  void SearchAgain() { previousCount_ = 0; }
+
   std::array<Candidate, 2>& Candidates() { return candidates_; }
   int PreviousCount() const { return previousCount_; }
   bool Busy() const { return busy_; }

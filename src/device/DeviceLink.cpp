@@ -84,8 +84,31 @@ bool DeviceLink::Exchange(const std::array<uint8_t, kReportLength>& request, con
   return false;
 }
 
+// The lock is held from the beginning of a transaction to its end; a
+// transaction the mouse never opened holds nothing.
 bool DeviceLink::SendCommand(Command code, uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-  return Exchange(Request(code, a, b, c, d), kCommandTiming);
+  if (code == Command::BeginTransactionCmd && !TakeLock()) return false;
+  const bool done = Exchange(Request(code, a, b, c, d), kCommandTiming);
+  if ((code == Command::BeginTransactionCmd && !done) || code == Command::EndTransactionCmd) ReleaseLock();
+  return done;
+}
+
+bool DeviceLink::TakeLock() {
+  takenBy_.clear();
+  if (!lock_ || holdsLock_ || !device_) return true;
+  takenBy_ = lock_->Take(devicePath_);
+  holdsLock_ = takenBy_.empty();
+  return holdsLock_;
+}
+
+void DeviceLink::ReleaseLock() {
+  if (holdsLock_) lock_->Release();
+  holdsLock_ = false;
+}
+
+std::string DeviceLink::Holder() {
+  if (!lock_ || holdsLock_ || !device_) return {};
+  return lock_->Holder(devicePath_);
 }
 
 bool DeviceLink::ReadDataChunk() {
@@ -226,6 +249,7 @@ bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t vers
   std::string keptPath;
   std::unique_ptr<HidDevice> kept = Scan(vendorId, productId, versionNumber, keptPath);
   if (!kept) return false;
+  ReleaseLock();  // the lock of the interface this one replaces
   device_ = std::move(kept);
   gone_ = false;
   devicePath_ = keptPath;
@@ -268,7 +292,13 @@ bool DeviceLink::StillPresent() {
   return listed && !gone_ && device_->Present();
 }
 
+void DeviceLink::CloseHandle() {
+  ReleaseLock();
+  device_.reset();
+}
+
 void DeviceLink::DropDevice() {
+  ReleaseLock();
   device_.reset();
   vendorId_ = 0;
   productId_ = 0;

@@ -12,6 +12,7 @@
 #include "device/HidTransport.h"
 #include "device/Protocol.h"
 #include "device/Sleeper.h"
+#include "device/TransactionLock.h"
 #include "device/TransferProgress.h"
 
 namespace veltrax {
@@ -65,6 +66,14 @@ class DeviceLink {
   // Debug tracing, off by default: every feature request as a hex dump.
   using TraceSink = std::function<void(const std::string&)>;
   void SetTrace(TraceSink sink) { trace_ = std::move(sink); }
+
+  // Taken for every transaction when set; nullptr: nobody else to wait for.
+  void SetTransactionLock(TransactionLock* lock) { lock_ = lock; }
+  // Who held the mouse when the last BeginTransactionCmd could not be sent
+  // for it; empty when the last one was.
+  const std::string& TakenBy() const { return takenBy_; }
+  // Who holds the open mouse now, without taking it; empty when free.
+  std::string Holder();
 
   bool IsOpen() const { return device_ != nullptr; }
   uint32_t VendorId() const { return vendorId_; }
@@ -128,7 +137,7 @@ class DeviceLink {
   // Closes the handle and clears vendor and product id.
   void DropDevice();
   // Closes the handle only; the ids stay.
-  void CloseHandle() { device_.reset(); }
+  void CloseHandle();
 
   int CountHidInterfaces() { return transport_.CountOpenable(); }
 
@@ -143,12 +152,18 @@ class DeviceLink {
   bool Exchange(const std::array<uint8_t, kReportLength>& request, const ExchangeTiming& timing);
   // After a failed feature request: whether the device has gone away.
   bool DeviceGone();
+  // The lock for a transaction that begins; false when another program holds it.
+  bool TakeLock();
+  void ReleaseLock();
   TransferResult ReadChunks(uint16_t address, uint16_t length, std::span<uint8_t> dest, int lastIndex, bool quiet);
 
   HidTransport& transport_;
   Sleeper& sleeper_;
   TransferProgress* progress_ = nullptr;
   TraceSink trace_;
+  TransactionLock* lock_ = nullptr;
+  bool holdsLock_ = false;
+  std::string takenBy_;
 
   std::unique_ptr<HidDevice> device_;
   std::string devicePath_;

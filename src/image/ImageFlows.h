@@ -96,6 +96,7 @@ class ImageFlows final : public WatchListener {
   void ReportWrite(WriteOutcome outcome);
 
   void Say(std::string_view id, MessageStyle style = MessageStyle::Dialog);
+  void SayInUse(const std::string& holder);
   void LockPages();
   void UnlockPages();
   void ShowWorkingImage(PagesChange change);

@@ -76,22 +76,32 @@ void ImageFlows::ShowImageRead(const ImageRead& read) {
   DeviceReady();
 }
 
+// While another program holds the mouse, the tick is skipped; a search
+// whose identification found the mouse taken is made again on the next.
 bool ImageFlows::DevTimerTimer(ConnectionWatch& watch) {
   if (runner_.Busy()) return false;
   tickShowsImage_ = !state_.noDevice;
   auto found = std::make_shared<IdentifyRead>();
   auto why = std::make_shared<std::string>();
+  auto skipped = std::make_shared<bool>(false);
   Next tick = MakeDeviceJob(
-      [this, &watch, found, why, accepted = accepted_](DeviceWork& work) {
+      [this, &watch, found, why, skipped, accepted = accepted_](DeviceWork& work) {
         watchEvents_.clear();
+        *skipped = !work.link.Holder().empty();
+        if (*skipped) return;
         watch.DevTimerTimer();
         if (!watchEvents_.empty() && watchEvents_.back() == WatchEvent::Opened) {
           *found = IdentifyAndRead(work.link, accepted);
+          if (!work.link.TakenBy().empty()) {
+            watchEvents_.clear();
+            watch.SearchAgain();
+            *skipped = true;
+          }
         }
         *why = DescribeOpenProblems(work.link.OpenProblems());
       },
-      [this, found, why]() -> Next {
-        ShowWatchEvents(watchEvents_, *found, *why);
+      [this, found, why, skipped]() -> Next {
+        if (!*skipped) ShowWatchEvents(watchEvents_, *found, *why);
         return nullptr;
       },
       WatchDuringJob::Running);

@@ -53,6 +53,7 @@ Result<std::unique_ptr<SimulatedMouse>> SimulatedMouse::Create(SimOptions option
   auto mouse = std::make_unique<SimulatedMouse>(options.faults, memory);
   mouse->stateFile_ = options.stateFile;
   mouse->dirty_ = options.stateFile && !std::filesystem::exists(*options.stateFile);
+  mouse->NoteStateFile();
   // A state file that cannot be kept is said at once, not found out later.
   if (Status saved = mouse->Save(); !saved) {
     return Error{saved.error().kind, "the simulated mouse's state cannot be kept: " + saved.error().context};
@@ -80,7 +81,26 @@ Status SimulatedMouse::SaveLocked() {
   if (!stateFile_ || !dirty_) return Success();
   Status saved = WriteFileAtomically(*stateFile_, memory_);
   if (saved) dirty_ = false;
+  NoteStateFile();
   return saved;
+}
+
+void SimulatedMouse::NoteStateFile() {
+  std::error_code failed;
+  if (!stateFile_) return;
+  stateTime_ = std::filesystem::last_write_time(*stateFile_, failed);
+  stateSize_ = std::filesystem::file_size(*stateFile_, failed);
+}
+
+void SimulatedMouse::TakeOverChangedState() {
+  if (!stateFile_ || dirty_) return;
+  std::error_code failed;
+  const auto time = std::filesystem::last_write_time(*stateFile_, failed);
+  if (failed || (time == stateTime_ && std::filesystem::file_size(*stateFile_, failed) == stateSize_)) return;
+  auto bytes = ReadWholeFile(*stateFile_, kMemorySize);
+  if (!bytes || bytes.value().size() != memory_.size()) return;
+  std::copy(bytes.value().begin(), bytes.value().end(), memory_.begin());
+  NoteStateFile();
 }
 
 void SimulatedMouse::CheckUnplug() {
@@ -231,6 +251,7 @@ bool SimulatedMouse::Perform(const std::array<uint8_t, kReportLength>& request) 
 
   switch (code) {
     case Command::BeginTransactionCmd:
+      TakeOverChangedState();
       inTransaction_ = true;
       statusQueried_ = reloaded_ = false;
       readLeft_ = writeLeft_ = 0;

@@ -92,6 +92,10 @@ class SimulatedMouse final : public HidTransport {
   void AdvanceAfterRefusal(Command code);
   uint8_t ReadByte(int address) const;
   Status SaveLocked();
+  // Another program's transaction may have changed the state file since
+  // this one last read or wrote it: its memory is taken over then.
+  void TakeOverChangedState();
+  void NoteStateFile();
   void CheckUnplug();  // the unplug fault takes effect
 
   mutable std::mutex mutex_;
@@ -99,6 +103,8 @@ class SimulatedMouse final : public HidTransport {
   MemoryImage memory_;
   std::optional<std::filesystem::path> stateFile_;
   bool dirty_ = false;
+  std::filesystem::file_time_type stateTime_{};  // the state file as last read or written
+  uintmax_t stateSize_ = 0;
 
   bool plugged_ = true;
   uint64_t generation_ = 0;  // a new plug-in makes older handles stale

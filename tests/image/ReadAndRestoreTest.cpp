@@ -184,5 +184,25 @@ TEST_F(FlowTest, TheWatchSaysWhyTheMouseIsUnusableAtStartAndOnEachChange) {
   EXPECT_FALSE(link.IsOpen());
 }
 
+// Another program's transaction: the watch skips its tick, a flow started
+// meanwhile says so and sends nothing.
+TEST_F(FlowTest, WhileAnotherProgramHoldsTheMouseTheWatchWaitsAndAFlowSaysSo) {
+  struct HeldElsewhere final : TransactionLock {
+    std::string Take(const std::string&) override { return "veltraxctl (pid 7)"; }
+    void Release() override {}
+    std::string Holder(const std::string&) override { return "veltraxctl (pid 7)"; }
+  } held;
+  Ready();
+  link.SetTransactionLock(&held);
+  ConnectionWatch watch(link, clock, flows);
+  ASSERT_TRUE(flows.DevTimerTimer(watch));
+  EXPECT_EQ(watch.PreviousCount(), 0) << "the tick was skipped";
+  ASSERT_TRUE(flows.Start(DeviceFlow::Read));
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_EQ(host.messages[0].text, "The mouse is in use by veltraxctl (pid 7). Try again when it has finished.");
+  EXPECT_TRUE(mouse.Log().empty());
+  link.SetTransactionLock(nullptr);
+}
+
 }  // namespace
 }  // namespace veltrax

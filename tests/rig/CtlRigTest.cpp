@@ -112,7 +112,9 @@ TEST_F(CtlRigTest, WriteResetAndSetLeaveWhatTheSimulatedMouseHolds) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, simulated.out);
     EXPECT_EQ(Of(mouse->memory()), expected);
-    if (command.front() != "reset") EXPECT_NE(Of(mouse->memory()), Of(FactoryMemory()));
+    if (command.front() != "reset") {
+      EXPECT_NE(Of(mouse->memory()), Of(FactoryMemory()));
+    }
     EXPECT_FALSE(mouse->InTransaction());
   }
 }

@@ -36,6 +36,7 @@ class Session {
   Session() = default;
 
   std::unique_ptr<DeviceBackend> backend_;
+  std::unique_ptr<TransactionLock> lock_;
 };
 
 // Why the last OpenDevice found no mouse to use, for the user.
