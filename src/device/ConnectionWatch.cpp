@@ -1,5 +1,7 @@
 #include "device/ConnectionWatch.h"
 
+#include <algorithm>
+
 #include "device/ServedModel.h"
 
 namespace veltrax {
@@ -24,6 +26,7 @@ void ConnectionWatch::DevTimerTimer() {
   if (busy_) return;
   busy_ = true;
   const Sample sample = SampleCount();
+  TakeLossNoticedByAFlow(sample.count);
   bool searched = false;
   if (sample.count != previousCount_ && sample.stablePasses >= kStablePassesNeeded) {
     if (sample.count < previousCount_) {
@@ -42,6 +45,22 @@ void ConnectionWatch::DevTimerTimer() {
   busy_ = false;
 }
 
+// A flow that found the mouse gone has dropped it and said so, perhaps
+// while the ticks were held back, and the mouse may be back already with
+// the count as it was. The watch takes that loss as its own: the count it
+// compares with is one below the last, so the mouse's return is a rise
+// even when it came back before this tick, and a mouse still away is not
+// announced a second time.
+void ConnectionWatch::TakeLossNoticedByAFlow(int count) {
+  if (!link_.Gone()) {
+    lossTaken_ = false;
+    return;
+  }
+  if (lossTaken_) return;
+  lossTaken_ = true;
+  previousCount_ = std::max(0, std::min(count, previousCount_ - 1));
+}
+
 // Another device going away leaves an open mouse alone; only the loss of
 // the mouse's own interface counts as losing it. With no mouse open and the
 // no-device state already shown there is nothing left to lose.
@@ -50,6 +69,7 @@ void ConnectionWatch::InterfaceRemoved() {
   if (!link_.IsOpen() && !listener_.ShowsMouseImage()) return;
   listener_.MouseLost();
   link_.DropDevice();
+  lossTaken_ = true;
 }
 
 // A mouse that is open, still there and shown is kept as it is: another

@@ -62,6 +62,7 @@ class ConnectionWatch {
     int stablePasses;
   };
   Sample SampleCount();
+  void TakeLossNoticedByAFlow(int count);
   void InterfaceRemoved();
   // Whether it searched.
   bool InterfaceAdded();
@@ -72,6 +73,7 @@ class ConnectionWatch {
   std::array<Candidate, 2> candidates_{};
   int previousCount_ = 0;
   bool busy_ = false;
+  bool lossTaken_ = false;  // the link's present loss of the mouse has been counted
 };
 
 }  // namespace veltrax

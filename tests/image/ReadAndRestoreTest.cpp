@@ -204,5 +204,59 @@ TEST_F(FlowTest, WhileAnotherProgramHoldsTheMouseTheWatchWaitsAndAFlowSaysSo) {
   link.SetTransactionLock(nullptr);
 }
 
+// However the mouse goes and comes back around a flow, even back before
+// the loss was said, the next tick reads it again: a flow that found the
+// mouse gone and the watch agree that it was lost.
+TEST_F(FlowTest, AMouseThatComesBackIsReadAgainInEveryOrder) {
+  auto wiggle = [this](int atChunk) {
+    host.onChunk = [this, atChunk](int done, int) {
+      if (done != atChunk) return;
+      mouse.Unplug();
+      mouse.Plug();
+      host.onChunk = nullptr;
+    };
+  };
+  const struct {
+    const char* name;
+    bool readFirst;  // the watch found and read the mouse before the loss
+    std::function<void()> lose;
+  } cases[] = {
+      {"unplugged during the first read, back before the message is closed", false, [&] { wiggle(100); }},
+      {"unplugged during Apply, back", true,
+       [&] {
+         wiggle(50);
+         ASSERT_TRUE(flows.Start(DeviceFlow::Apply));
+       }},
+      {"a wiggle while idle, then Read", true,
+       [&] {
+         mouse.Unplug();
+         mouse.Plug();
+         ASSERT_TRUE(flows.Start(DeviceFlow::Read));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    link.DropDevice();
+    flows.RefreshErrorAP();
+    ConnectionWatch watch(link, clock, flows);
+    if (c.readFirst) {
+      ASSERT_TRUE(flows.DevTimerTimer(watch));
+      ASSERT_FALSE(flows.State().noDevice);
+    }
+    host.messages.clear();
+    c.lose();
+    if (!c.readFirst) {
+      ASSERT_TRUE(flows.DevTimerTimer(watch));
+    }
+    ASSERT_EQ(host.MessageIds(), std::vector<std::string>{"Str100"}) << "the loss was said";
+    ASSERT_TRUE(flows.State().noDevice);
+    ASSERT_TRUE(flows.DevTimerTimer(watch));
+    EXPECT_FALSE(flows.State().noDevice);
+    EXPECT_TRUE(link.IsOpen());
+    EXPECT_FALSE(flows.PagesLocked());
+    EXPECT_EQ(host.messages.size(), 1U) << "nothing more was said";
+  }
+}
+
 }  // namespace
 }  // namespace veltrax
