@@ -100,6 +100,7 @@ TEST_F(DiscoveryRigTest, AReplugGivesANewHidDeviceThatIsFoundAgain) {
 struct UnplugCase {
   const char* command;
   const char* message;
+  friend void PrintTo(const UnplugCase& c, std::ostream* out) { *out << c.command; }
 };
 
 class UnplugRigTest : public DiscoveryRigTest, public ::testing::WithParamInterface<UnplugCase> {};
