@@ -17,8 +17,8 @@
 #include <string>
 
 #include "Goal.h"
-#include "gui/Application.h"
-#include "gui/MainWindow.h"
+#include "gui/window/Application.h"
+#include "gui/window/MainWindow.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "device/DeviceLink.h"
 #include "device/ServedModel.h"
 #include "image/DefaultImages.h"
-#include "image/ImageFlows.h"
+#include "app/ImageFlows.h"
 #include "sim/SimulatedMouse.h"
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "base/MouseMemory.h"
+
 namespace veltrax {
 
 enum class Command : uint8_t {
@@ -27,13 +29,7 @@ constexpr int kStatusFlagBit = 2;          // in StatusQueryCmd reply byte 2
 constexpr uint32_t kServedModelCode = 0x99;
 constexpr uint32_t kRequiredRelease = 0x0104;
 
-constexpr int kMemorySize = 2048;
 constexpr int kChunkBytes = 6;
-
-// Where the memory holds the identity bytes: the vendor code, then the
-// product code.
-constexpr uint16_t kIdentityAddress = 0x036;
-constexpr int kIdentityLength = 2;
 
 // Model code from the raw model byte of a status reply; any other byte
 // leaves the code as it was.

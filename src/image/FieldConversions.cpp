@@ -274,6 +274,8 @@ bool HasAimKeyButton(const DataBuf& dataBuf) {
   return found;
 }
 
+int StoredShots(const DataBuf& dataBuf) { return dataBuf.At(kRepeatCount) + 1; }
+
 void TLRefreshMCULEDMode(EngineerControls& controls) {
   controls.cb_MCULEDCurrentMode.items.clear();
   for (int mode = 1; mode <= kDpiLevels; ++mode) {
@@ -297,5 +299,28 @@ void cb_CPIStepChange(EngineerControls& controls, PageViews& views) {
   controls.LevelCount = count;
   views.LevelCountChanged(controls);
 }
+
+LightingFields LightingFieldsOf(const DataBuf& buf) {
+  auto rgb = [&buf](uint16_t address) {
+    return RgbBytes{buf.At(address), buf.At(static_cast<uint16_t>(address + 1)),
+                    buf.At(static_cast<uint16_t>(address + 2))};
+  };
+  LightingFields f;
+  f.ledCountCode = static_cast<uint8_t>(buf.At(kLedCount) >> 4);
+  f.modesOffered = buf.At(kModeMask);
+  f.currentMode = buf.At(kLedModeByte) & 0x07;
+  f.speedStep = buf.At(kLedModeByte) >> 5;
+  f.breathingMs = buf.At(kBreathRate);
+  for (int n = 0; n < kDpiLevels; ++n) {
+    f.levelColorIndexes[n] = buf.At(static_cast<uint16_t>(kLevelColors + n));
+    f.levelColors[n] = rgb(static_cast<uint16_t>(kKeyMode1Color + 3 * (2 + n)));
+  }
+  f.keyModeColors = {rgb(kKeyMode1Color), rgb(static_cast<uint16_t>(kKeyMode1Color + 3))};
+  return f;
+}
+
+uint8_t ShotIntervalByte(const DataBuf& buf) { return buf.At(kShotInterval); }
+
+std::array<uint8_t, 2> IdentityOf(const DataBuf& buf) { return {buf.At(kVendorCode), buf.At(kProductCode)}; }
 
 }  // namespace veltrax

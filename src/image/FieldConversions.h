@@ -4,6 +4,7 @@
 // back (UIToDataBuf), plus the AIM key DPI that lives inside the AIM key
 // button codes.
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -34,6 +35,10 @@ void AIMKeyToDataBuf(const EngineerControls& controls, DataBuf& dataBuf);
 void TLRefreshAIMKey(const DataBuf& dataBuf, EngineerControls& controls);
 bool HasAimKeyButton(const DataBuf& dataBuf);
 
+// The fire key's shots as DataBuf holds them: its repeat count byte + 1,
+// whether or not cb_FireCount has an item for them.
+int StoredShots(const DataBuf& dataBuf);
+
 // The MCU LED's current mode list from the modes offered: the caption of
 // mode n ("Mode n") where cb_Mode n is checked, "------" where it is not,
 // seven items whatever is offered (item index = mode - 1); item 0 is
@@ -44,5 +49,24 @@ void TLRefreshMCULEDMode(EngineerControls& controls);
 // count with the highest level current, shows the engineer controls of the
 // enabled levels only, sets LevelCount, and tells the page views.
 void cb_CPIStepChange(EngineerControls& controls, PageViews& views);
+
+// Fields of DataBuf as they are, for a description of an image beside what
+// the controls show (veltraxctl show).
+using RgbBytes = std::array<uint8_t, 3>;
+struct LightingFields {
+  uint8_t ledCountCode = 0;  // 13 minus the MCU LED count, when at most 9
+  uint8_t modesOffered = 0;  // bit n set: MCU LED mode n (1 to 7) offered
+  int currentMode = 0;       // 1 to 7; 0: none
+  int speedStep = 0;         // 0 to 7
+  int breathingMs = 0;
+  std::array<uint8_t, kDpiLevels> levelColorIndexes{};  // the named colour of each level, for the smart LED
+  std::array<RgbBytes, kDpiLevels> levelColors{};       // the MCU LED's colour of each level
+  std::array<RgbBytes, 2> keyModeColors{};
+};
+LightingFields LightingFieldsOf(const DataBuf& dataBuf);
+// The fire key's shot interval byte, in steps of kIntervalUnitMs.
+uint8_t ShotIntervalByte(const DataBuf& dataBuf);
+// The identity pair (vendor byte, product byte).
+std::array<uint8_t, 2> IdentityOf(const DataBuf& dataBuf);
 
 }  // namespace veltrax

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "device/Protocol.h"
+#include "base/MouseMemory.h"
 
 namespace veltrax {
 

@@ -123,4 +123,9 @@ void PagesToWorkingImage(ImageState& state) {
   CopyMacroBufferToImage(state.macroBuffer, state.workingImage);
 }
 
+DeviceImage PagesImage(ImageState state) {
+  PagesToWorkingImage(state);
+  return state.workingImage;
+}
+
 }  // namespace veltrax

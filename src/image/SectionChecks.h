@@ -43,5 +43,7 @@ void CopyMacroBufferToImage(const MacroWorkingBuffer& macros, DeviceImage& image
 // (UIToDataBuf), the checksums and the AIM key DPI in their order, then
 // DataBuf and the macro working buffer into the working image.
 void PagesToWorkingImage(ImageState& state);
+// The image PagesToWorkingImage would make now, leaving the state as it is.
+DeviceImage PagesImage(ImageState state);
 
 }  // namespace veltrax

@@ -269,6 +269,14 @@ EditorOutcome MacroEditor::InsertOk() {
   return outcome;
 }
 
+EditorOutcome MacroEditor::InsertBeside(InsertSide side, std::string row) {
+  if (line_ < 0 || recorder_.Recording() || insertOpen_) return {};
+  if (rows_.rows.empty()) return InsertRow(0, std::move(row), 0);
+  if (!HasRow()) return {};
+  const int at = side == InsertSide::Front ? selectedRow_ : selectedRow_ + 1;
+  return InsertRow(at, std::move(row), at);
+}
+
 int MacroEditor::InsertCancel() {
   StopInsertRecording();
   insertOpen_ = false;

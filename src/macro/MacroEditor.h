@@ -101,6 +101,12 @@ class MacroEditor {
   // Rebuilds the rows from the stored content; the remembered top line is
   // for the list view to restore.
   int InsertCancel();
+  // One row put before (Front) or after (Back) the selected row, or as the
+  // first row of a macro that has none, and selected: the shell's insert,
+  // which also takes single key and button presses and releases. Refused
+  // like every change when the macro cannot hold it; nothing without a
+  // library macro, while a recording runs or the insert panel is open.
+  EditorOutcome InsertBeside(InsertSide side, std::string row);
 
   // Btn_StartClick (whole) and Btn_InsertStartClick (insert recording).
   bool StartRecording();

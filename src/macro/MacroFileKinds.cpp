@@ -88,6 +88,11 @@ Status CheckMacroAreaFile(std::span<const uint8_t> bytes) {
   return CheckRecords(bytes, "a macro area file", "slot", 1, [](const MacroNameField& n) { return IsBaseSlotPresent(n); });
 }
 
+Result<std::vector<uint8_t>> MacroAreaOfFile(std::span<const uint8_t> file) {
+  if (Status kind = CheckMacroAreaFile(file); !kind) return kind.error();
+  return std::vector<uint8_t>(file.begin(), file.end());
+}
+
 Status CheckLibrarySize(std::size_t size) {
   if (size == 0 || size == kLibraryFileSize) return Success();
   return WrongSize(size, "a macro library", kLibraryFileSize);

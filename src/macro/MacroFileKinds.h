@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
 
@@ -22,6 +23,11 @@ Status CheckMacroFile(std::span<const uint8_t> bytes);
 Status CheckLibraryFile(std::span<const uint8_t> bytes);
 // 1792 bytes; every present slot named and its events empty or intact.
 Status CheckMacroAreaFile(std::span<const uint8_t> bytes);
+// The area a macro area file holds. Any file that is not exactly a macro
+// area is refused: a shorter one would leave slots with whatever the buffer
+// held before, and a profile or another file would put garbage macros into
+// the mouse.
+Result<std::vector<uint8_t>> MacroAreaOfFile(std::span<const uint8_t> file);
 
 // Before the library file is read or rewritten: a missing or empty file
 // becomes an empty library, one of 25600 bytes is read; any other size is

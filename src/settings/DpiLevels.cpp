@@ -30,6 +30,11 @@ bool ChooseLevelCount(EngineerControls& c, int count) {
   return true;
 }
 
+bool ChangeLevelCount(EngineerControls& c, int count) {
+  if (c.cb_CPIStep.itemIndex == count - kMinLevels) return false;
+  return ChooseLevelCount(c, count);
+}
+
 bool ClickLevelLabel(EngineerControls& c, int level) {
   if (level == c.LevelCount + 1 && level <= kMaxLevels) return ChooseLevelCount(c, level);
   if (level == c.LevelCount && level > kMinLevels) return ChooseLevelCount(c, level - 1);

@@ -17,6 +17,10 @@ inline constexpr std::string_view kNoAimKeyMessage = "Please select a AIM Key in
 // Level count 2 to 7 chosen on either page: levels above it are disabled
 // and the highest enabled level becomes current. False outside 2 to 7.
 bool ChooseLevelCount(EngineerControls& c, int count);
+// The Advanced page's level count choice (cbb_DPICount): only a count other
+// than the one chosen runs the rule, so that choosing the count shown again
+// keeps the current level. False when nothing changed.
+bool ChangeLevelCount(EngineerControls& c, int count);
 // A click on the label of level n where labels add and remove levels: the
 // first disabled level is added, the last enabled one (3 to 7) removed;
 // either way the highest enabled level becomes current. False when the

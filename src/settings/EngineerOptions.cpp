@@ -7,6 +7,8 @@ namespace veltrax {
 void ChooseLedType(EngineerControls& c, bool smartLed) {
   c.rb_NorLED.checked = smartLed;
   c.rb_MCULED.checked = !smartLed;
+  // The smart LED has one mode, CPI Breath: it is the one written.
+  if (smartLed) c.rb_NorLEDCPI.checked = true;
 }
 
 void ChooseFireTrigger(EngineerControls& c, bool fnLeftKey) {

@@ -10,7 +10,8 @@
 namespace veltrax {
 
 // rb_NorLED (smart LED) or rb_MCULED. The type-dependent controls follow
-// the checked button; no value changes.
+// the checked button; the smart LED takes its only mode (rb_NorLEDCPI), so
+// that LedModeByte is written 0x01 or, with the lights off, 0x09.
 void ChooseLedType(EngineerControls& c, bool smartLed);
 // rb_FireFnOn ("Fn+Left Key") or rb_FireFnOff ("Left Key").
 void ChooseFireTrigger(EngineerControls& c, bool fnLeftKey);

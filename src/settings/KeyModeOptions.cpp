@@ -1,12 +1,13 @@
 #include "settings/KeyModeOptions.h"
 
+#include "image/FieldConversions.h"
 #include "image/FieldTables.h"
 #include "settings/EditRules.h"
 
 namespace veltrax {
-void ShowFireKeyEdits(const EngineerControls& c, FireKeyEdits& edits) {
-  // The count byte + 1, whether or not the selector has an item for it.
-  edits.shots = std::to_string(c.cb_FireCount.itemIndex + kMinShots);
+void ShowFireKeyEdits(const DataBuf& dataBuf, const EngineerControls& c, FireKeyEdits& edits) {
+  const int shots = c.cb_FireCount.itemIndex >= 0 ? c.cb_FireCount.itemIndex + kMinShots : StoredShots(dataBuf);
+  edits.shots = std::to_string(shots);
   edits.interval = c.edt_FireTime.text;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "image/EngineerControls.h"
+#include "image/ImageLayout.h"
 
 namespace veltrax {
 
@@ -19,8 +20,10 @@ struct FireKeyEdits {
   std::string shots;
   std::string interval;
 };
-// An image was shown: the edits take the shots and interval it holds.
-void ShowFireKeyEdits(const EngineerControls& c, FireKeyEdits& edits);
+// An image was shown, or another page changed the controls: the edits take
+// the shots of cb_FireCount and the interval. Shots the selector has no item
+// for (a count byte of 0 or 127 and more) show as the image's byte + 1.
+void ShowFireKeyEdits(const DataBuf& dataBuf, const EngineerControls& c, FireKeyEdits& edits);
 // Shots 2 to 127 chosen on the engineer page's selector; false otherwise.
 bool ChooseShots(EngineerControls& c, FireKeyEdits& edits, int shots);
 // The Advanced page's shots edit typed and left. While typing, a count

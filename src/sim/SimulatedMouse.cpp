@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/FileIo.h"
 #include "device/ServedModel.h"
 
 namespace veltrax {
@@ -39,28 +38,6 @@ class OtherDevice final : public HidDevice {
   bool GetFeature(std::span<uint8_t>) override { return false; }
 };
 
-Result<std::unique_ptr<SimulatedMouse>> SimulatedMouse::Create(SimOptions options) {
-  MemoryImage memory = options.initialMemory;
-  if (options.stateFile && std::filesystem::exists(*options.stateFile)) {
-    auto bytes = ReadWholeFile(*options.stateFile, kMemorySize);
-    if (!bytes) return bytes.error();
-    if (bytes.value().size() != memory.size()) {
-      return Error{ErrorKind::BadFormat, "simulated mouse state " + options.stateFile->string() + " is " +
-                                             std::to_string(bytes.value().size()) + " bytes, not 2048"};
-    }
-    std::copy(bytes.value().begin(), bytes.value().end(), memory.begin());
-  }
-  auto mouse = std::make_unique<SimulatedMouse>(options.faults, memory);
-  mouse->stateFile_ = options.stateFile;
-  mouse->dirty_ = options.stateFile && !std::filesystem::exists(*options.stateFile);
-  mouse->NoteStateFile();
-  // A state file that cannot be kept is said at once, not found out later.
-  if (Status saved = mouse->Save(); !saved) {
-    return Error{saved.error().kind, "the simulated mouse's state cannot be kept: " + saved.error().context};
-  }
-  return mouse;
-}
-
 SimulatedMouse::SimulatedMouse(SimFaults faults, const MemoryImage& memory) : faults_(faults), memory_(memory) {
   if (faults_.identity) {
     memory_[kIdentityAddress] = faults_.identity->first;
@@ -72,35 +49,29 @@ SimulatedMouse::SimulatedMouse(SimFaults faults, const MemoryImage& memory) : fa
 // memory themselves before they end and report a failure.
 SimulatedMouse::~SimulatedMouse() { (void)Save(); }
 
+Status SimulatedMouse::KeepMemoryWith(std::unique_ptr<MemoryKeeper> keeper, bool keepNow) {
+  std::lock_guard lock(mutex_);
+  keeper_ = std::move(keeper);
+  dirty_ = dirty_ || keepNow;
+  return SaveLocked();
+}
+
 Status SimulatedMouse::Save() {
   std::lock_guard lock(mutex_);
   return SaveLocked();
 }
 
 Status SimulatedMouse::SaveLocked() {
-  if (!stateFile_ || !dirty_) return Success();
-  Status saved = WriteFileAtomically(*stateFile_, memory_);
+  if (!keeper_ || !dirty_) return Success();
+  Status saved = keeper_->Keep(memory_);
   if (saved) dirty_ = false;
-  NoteStateFile();
   return saved;
 }
 
-void SimulatedMouse::NoteStateFile() {
-  std::error_code failed;
-  if (!stateFile_) return;
-  stateTime_ = std::filesystem::last_write_time(*stateFile_, failed);
-  stateSize_ = std::filesystem::file_size(*stateFile_, failed);
-}
-
-void SimulatedMouse::TakeOverChangedState() {
-  if (!stateFile_ || dirty_) return;
-  std::error_code failed;
-  const auto time = std::filesystem::last_write_time(*stateFile_, failed);
-  if (failed || (time == stateTime_ && std::filesystem::file_size(*stateFile_, failed) == stateSize_)) return;
-  auto bytes = ReadWholeFile(*stateFile_, kMemorySize);
-  if (!bytes || bytes.value().size() != memory_.size()) return;
-  std::copy(bytes.value().begin(), bytes.value().end(), memory_.begin());
-  NoteStateFile();
+// Memory of its own not kept yet is not overwritten.
+void SimulatedMouse::TakeOverKeptMemory() {
+  if (!keeper_ || dirty_) return;
+  if (std::optional<MemoryImage> kept = keeper_->TakeChanged()) memory_ = *kept;
 }
 
 void SimulatedMouse::CheckUnplug() {
@@ -251,7 +222,7 @@ bool SimulatedMouse::Perform(const std::array<uint8_t, kReportLength>& request) 
 
   switch (code) {
     case Command::BeginTransactionCmd:
-      TakeOverChangedState();
+      TakeOverKeptMemory();
       inTransaction_ = true;
       statusQueried_ = reloaded_ = false;
       readLeft_ = writeLeft_ = 0;

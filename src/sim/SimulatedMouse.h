@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,12 +21,19 @@ namespace veltrax {
 
 using MemoryImage = std::array<uint8_t, kMemorySize>;
 
+// Where a simulated mouse keeps its memory between runs; the programs
+// keep it in a file of the user's choice.
+class MemoryKeeper {
+ public:
+  virtual ~MemoryKeeper() = default;
+  [[nodiscard]] virtual Status Keep(const MemoryImage& memory) = 0;
+  // Memory another program kept there since this keeper last kept or took
+  // it, which the mouse takes over; nothing when there is none.
+  virtual std::optional<MemoryImage> TakeChanged() = 0;
+};
+
 struct SimOptions {
   SimFaults faults;
-  // Memory is loaded from this file when it exists and kept there after
-  // every transaction that wrote to it.
-  std::optional<std::filesystem::path> stateFile;
-  // Memory of a mouse without a state file.
   MemoryImage initialMemory = FilledMemory(0xFF);
 
   static MemoryImage FilledMemory(uint8_t value) {
@@ -49,8 +55,6 @@ class SimulatedMouse final : public HidTransport {
   static constexpr uint8_t kModelByte = 0x75;
   static constexpr uint8_t kRefusedStatus = 0xEE;
 
-  // Fails when the state file exists but is not a 2048-byte memory image.
-  static Result<std::unique_ptr<SimulatedMouse>> Create(SimOptions options);
   explicit SimulatedMouse(SimFaults faults = {}, const MemoryImage& memory = SimOptions::FilledMemory(0xFF));
   ~SimulatedMouse() override;
   SimulatedMouse(const SimulatedMouse&) = delete;
@@ -59,7 +63,11 @@ class SimulatedMouse final : public HidTransport {
   std::vector<HidInterfaceInfo> Enumerate() override;
   OpenResult Open(const std::string& path) override;
 
-  // Keeps memory in the state file, if there is one.
+  // From now on the memory goes to keeper at the end of every transaction
+  // that wrote to it (a refusal there refuses the end of the transaction),
+  // and at once when keepNow; says how that first keep went.
+  Status KeepMemoryWith(std::unique_ptr<MemoryKeeper> keeper, bool keepNow);
+  // Hands memory not kept yet to the keeper, if there is one.
   Status Save();
 
   // Test controls. Not for use while a device call runs on another thread.
@@ -92,19 +100,16 @@ class SimulatedMouse final : public HidTransport {
   void AdvanceAfterRefusal(Command code);
   uint8_t ReadByte(int address) const;
   Status SaveLocked();
-  // Another program's transaction may have changed the state file since
-  // this one last read or wrote it: its memory is taken over then.
-  void TakeOverChangedState();
-  void NoteStateFile();
+  // Another program's transaction may have kept other memory since this
+  // one last kept its own: that memory is taken over then.
+  void TakeOverKeptMemory();
   void CheckUnplug();  // the unplug fault takes effect
 
   mutable std::mutex mutex_;
   SimFaults faults_;
   MemoryImage memory_;
-  std::optional<std::filesystem::path> stateFile_;
+  std::unique_ptr<MemoryKeeper> keeper_;
   bool dirty_ = false;
-  std::filesystem::file_time_type stateTime_{};  // the state file as last read or written
-  uintmax_t stateSize_ = 0;
 
   bool plugged_ = true;
   uint64_t generation_ = 0;  // a new plug-in makes older handles stale

@@ -62,27 +62,5 @@ TEST_F(DeviceLockTest, TheLinkHoldsTheLockFromTheBeginningOfATransactionToItsEnd
   EXPECT_EQ(mouse.Log().size(), 4U) << "nothing was sent for the refused transaction";
 }
 
-// The simulated mouse shared through a state file takes over what another
-// program's transaction left there before its own next transaction.
-TEST_F(DeviceLockTest, ASharedSimulatedMouseReadsWhatAnotherProgramWrote) {
-  SimOptions options;
-  options.stateFile = folder.path() / "mouse.bin";
-  auto window = SimulatedMouse::Create(options);
-  auto shell = SimulatedMouse::Create(options);
-  ASSERT_TRUE(window && shell);
-  VirtualClock sleeper;
-  DeviceLink windowLink(*window.value(), sleeper), shellLink(*shell.value(), sleeper);
-  ASSERT_TRUE(windowLink.OpenDevice(0x04D9, 0xFC55, kRequiredRelease));
-  ASSERT_TRUE(shellLink.OpenDevice(0x04D9, 0xFC55, kRequiredRelease));
-  const std::array<uint8_t, 1> shots{5};
-  ASSERT_EQ(shellLink.IdentityGate(), GateOutcome::Passed);
-  ASSERT_TRUE(shellLink.WriteMemory(0x0F0, 1, shots).complete());
-  ASSERT_TRUE(shellLink.CloseTransaction());
-  std::array<uint8_t, 1> read{};
-  ASSERT_EQ(windowLink.IdentityGate(), GateOutcome::Passed);
-  ASSERT_TRUE(windowLink.ReadMemoryQuiet(0x0F0, 1, read, 0).complete());
-  EXPECT_EQ(read[0], 5);
-}
-
 }  // namespace
 }  // namespace veltrax

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "macro/BaseMacroTable.h"
-#include "macro/MacroAreaImport.h"
 #include "macro/MacroFileKinds.h"
 #include "macro/MacroLibrary.h"
 

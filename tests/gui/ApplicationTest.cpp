@@ -1,4 +1,4 @@
-#include "gui/Application.h"
+#include "gui/window/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "cli/Version.h"
-#include "gui/MainWindow.h"
+#include "gui/window/MainWindow.h"
 #include "image/DefaultImages.h"
 
 namespace veltrax::gui {

@@ -1,7 +1,7 @@
 #include <QEnterEvent>
 
 #include "WindowFixture.h"
-#include "gui/WindowChrome.h"
+#include "gui/window/WindowChrome.h"
 
 namespace veltrax::gui {
 namespace {

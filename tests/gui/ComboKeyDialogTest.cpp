@@ -1,4 +1,4 @@
-#include "gui/ComboKeyDialog.h"
+#include "gui/keys/ComboKeyDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "gui/SkinButton.h"
+#include "gui/skin/SkinButton.h"
+#include "resources/BuiltInTexts.h"
 #include "resources/LanguageTable.h"
 #include "resources/LayoutTable.h"
-#include "resources/BuiltInTexts.h"
 
 namespace veltrax::gui {
 namespace {

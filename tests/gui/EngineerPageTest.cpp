@@ -7,12 +7,16 @@
 #include <QTabWidget>
 
 #include "WindowFixture.h"
-#include "gui/ClickArea.h"
-#include "gui/LightPage.h"
-#include "gui/EngineerPage.h"
-#include "gui/KeyPageEditor.h"
-#include "gui/MenuPanelView.h"
-#include "gui/PictureView.h"
+#include "base/FileIo.h"
+#include "gui/engineer/EngineerPage.h"
+#include "gui/keys/KeyPageEditor.h"
+#include "gui/keys/MenuPanelView.h"
+#include "gui/settings/LightPage.h"
+#include "gui/skin/ClickArea.h"
+#include "gui/skin/PictureView.h"
+#include "macro/BaseMacroTable.h"
+#include "macro/MacroCodec.h"
+#include "macro/MacroName.h"
 #include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
 #include "keys/KeyPages.h"
@@ -238,6 +242,48 @@ TEST_F(EngineerPageTest, KeyButtonsOpenTheMenusAndEditTheirProfile) {
   // The Mode B page shows it too.
   window_->PageButtonClick(Page::ModeB);
   EXPECT_EQ(Button("Key5")->Caption(), "Right Key");
+}
+
+TEST_F(EngineerPageTest, DpiSelectorsCloseAnOpenFunctionMenuFirst) {
+  Open();
+  MenuPanelView* main = Find<MenuPanelView>("Pnl_Main");
+  const char* selectors[] = {"cb_CPIStep", "cb_CurrentCPI", "cb_CPI1", "cb_CPI2", "cb_CPI3",
+                             "cb_CPI4",    "cb_CPI5",       "cb_CPI6", "cb_CPI7"};
+  Choose("cb_CPIStep", 5);  // all seven levels shown
+  for (const char* selector : selectors) {
+    Press("btn_Key203");
+    ASSERT_TRUE(main->isVisibleTo(window_.get()));
+    Choose(selector, 1);
+    EXPECT_FALSE(main->isVisibleTo(window_.get())) << selector;
+  }
+  EXPECT_EQ(window_->State().controls.cb_CPI[1].itemIndex, 1);
+}
+
+TEST_F(EngineerPageTest, ImportBaseMacroWritesAMacroAreaFileToTheMouse) {
+  Open();
+  std::vector<uint8_t> area(kMacroAreaBytes, 0);
+  MacroRecord slot2;
+  slot2.name = MacroNameStrToUnicode("Burst").value();
+  slot2.content[0] = 1;
+  slot2.content[1] = 2;
+  slot2.content[2] = 0xA1;
+  slot2.content[3] = MacroChecksum(std::span(slot2.content).subspan(1, 2));
+  slot2.WriteTo(std::span(area).subspan(kMacroRecordSize).first<kMacroRecordSize>());
+  const std::filesystem::path folder(testing::TempDir());
+  ASSERT_TRUE(WriteFileAtomically(folder / "area.bin", area));
+  ASSERT_TRUE(WriteFileAtomically(folder / "one.bin", std::vector<uint8_t>(kMacroRecordSize, 0)));
+  dialogs_->nextFile = QString::fromStdString((folder / "one.bin").string());
+  Press("Btn_ImportBaseMacro");
+  ASSERT_EQ(dialogs_->shown.size(), 1u);
+  EXPECT_TRUE(dialogs_->shown[0].text.contains("not a macro area file")) << dialogs_->shown[0].text.toStdString();
+  EXPECT_EQ(mouse_.Memory()[0x200], DefaultImage(1)[0x200]);
+
+  dialogs_->nextFile = QString::fromStdString((folder / "area.bin").string());
+  Press("Btn_ImportBaseMacro");
+  EXPECT_EQ(dialogs_->shown.size(), 1u);
+  EXPECT_TRUE(std::equal(area.begin(), area.end(), mouse_.Memory().begin() + 0x100));
+  EXPECT_TRUE(std::equal(area.begin(), area.end(), window_->State().macroBuffer.begin()));
+  EXPECT_EQ(dialogs_->filters.back(), "LoadFile(*.bin)");
 }
 
 TEST_F(EngineerPageTest, KeyPagesAndEngineerPageShowTheSameButtonsAndOptions) {

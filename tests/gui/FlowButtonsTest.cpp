@@ -9,8 +9,8 @@
 
 #include "WindowFixture.h"
 #include "common/DeviceThreadHold.h"
-#include "gui/InputBlocker.h"
-#include "gui/WindowChrome.h"
+#include "gui/window/InputBlocker.h"
+#include "gui/window/WindowChrome.h"
 
 namespace veltrax::gui {
 namespace {

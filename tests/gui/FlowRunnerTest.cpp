@@ -7,7 +7,7 @@
 #include <future>
 
 #include "device/DeviceLink.h"
-#include "gui/FlowRunner.h"
+#include "gui/window/FlowRunner.h"
 #include "sim/SimulatedMouse.h"
 
 namespace veltrax::gui {

@@ -3,16 +3,17 @@
 #include <QMouseEvent>
 
 #include "WindowFixture.h"
-#include "gui/ComboKeyDialog.h"
-#include "gui/FunctionMenuView.h"
-#include "gui/KeyPageEditor.h"
-#include "gui/MenuPanelView.h"
+#include "base/FileIo.h"
+#include "gui/keys/ComboKeyDialog.h"
+#include "gui/keys/FunctionMenuView.h"
+#include "gui/keys/KeyPageEditor.h"
+#include "gui/keys/MenuPanelView.h"
 #include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
 #include "macro/BaseMacroTable.h"
-#include "resources/LayoutTable.h"
-#include "resources/BuiltInTexts.h"
 #include "macro/MacroName.h"
+#include "resources/BuiltInTexts.h"
+#include "resources/LayoutTable.h"
 
 namespace veltrax::gui {
 namespace {
@@ -71,6 +72,57 @@ class KeyPagesTest : public WindowTest {
   }
   ComboKeyDialog* Dialog() { return window_->KeyEditor().Dialog(); }
 };
+
+// The key page and the key mode the mouse is written in follow each other.
+class KeyModePageTest : public WindowTest {
+ protected:
+  // The factory image in Mode B, whose button 2 is the Right Key.
+  static DeviceImage ModeBImage() {
+    DeviceImage image = DefaultImage(1);
+    image[0x034] = 0x80;
+    image[0x035] = 0x7F;
+    image[0x05B + 3 + 1] = 0x02;
+    StoreChecksum(std::span(image).subspan(0x040, 55));
+    return image;
+  }
+};
+
+TEST_F(KeyModePageTest, AnImageInModeBOpensOnModeBAndTheKeyPageOnScreenIsWritten) {
+  mouse_.Memory() = ModeBImage();
+  ConnectMouse();
+  EXPECT_EQ(window_->CurrentPage(), Page::ModeB);
+  EXPECT_EQ(Button("Key2")->Caption(), "Right Key");
+  EXPECT_EQ(Button("Btn_Second_1")->PictureName(), "SetS_03");
+  EXPECT_EQ(Button("Btn_Main_1")->PictureName(), "SetS_01");
+  window_->PageButtonClick(Page::ModeA);
+  EXPECT_EQ(window_->State().controls.cb_KeyMode.itemIndex, 0);
+  RunFlow(DeviceFlow::Apply);
+  EXPECT_EQ(mouse_.Memory()[0x034], 0x00);
+  window_->PageButtonClick(Page::ModeB);
+  RunFlow(DeviceFlow::Apply);
+  EXPECT_EQ(mouse_.Memory()[0x034], 0x80);
+  EXPECT_EQ(mouse_.Memory()[0x035], 0x7F);
+}
+
+TEST_F(KeyModePageTest, ALoadedProfileAndARestoreShowTheKeyModeTheyHold) {
+  ConnectMouse();
+  ASSERT_EQ(window_->CurrentPage(), Page::ModeA);
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "mode-b-profile.bin";
+  const DeviceImage image = ModeBImage();
+  ASSERT_TRUE(WriteFileAtomically(file, image));
+  dialogs_->nextFile = QString::fromStdString(file.string());
+  RunFlow(DeviceFlow::LoadProfile);
+  EXPECT_EQ(window_->CurrentPage(), Page::ModeB);
+  EXPECT_EQ(Button("Key2")->Caption(), "Right Key");
+  RunFlow(DeviceFlow::Restore1);
+  EXPECT_EQ(window_->CurrentPage(), Page::ModeA);
+  // Another page stays on screen.
+  window_->PageButtonClick(Page::Light);
+  dialogs_->nextFile = QString::fromStdString(file.string());
+  RunFlow(DeviceFlow::LoadProfile);
+  EXPECT_EQ(window_->CurrentPage(), Page::Light);
+  std::filesystem::remove(file);
+}
 
 TEST_F(KeyPagesTest, MainMenuOpensAtTheLabelsCentreOrLeftAndUpNearTheEdges) {
   struct Case {

@@ -3,8 +3,8 @@
 
 #include "WindowFixture.h"
 #include "common/DeviceThreadHold.h"
-#include "gui/EngineerPage.h"
-#include "gui/KeyTestMode.h"
+#include "gui/engineer/EngineerPage.h"
+#include "gui/engineer/KeyTestMode.h"
 
 namespace veltrax::gui {
 namespace {

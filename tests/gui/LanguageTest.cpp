@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "gui/WindowChrome.h"
+#include "gui/window/WindowChrome.h"
 
 namespace veltrax::gui {
 namespace {
@@ -24,6 +24,22 @@ TEST_F(LanguageTest, SwitchingChangesCaptionsPicturesAndTitleOnEveryCopy) {
   EXPECT_EQ(Button("Btn_Engineer_1")->Caption(), "Engineer");
   // Locked: only page 1 is shown again.
   EXPECT_TRUE(Shown("gbPage1"));
+}
+
+TEST_F(LanguageTest, QtsOwnDialogsSpeakTheWindowsLanguage) {
+  auto saveAs = [] { return QCoreApplication::translate("QFileDialog", "Save As"); };
+  auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+  auto basicColors = [] { return QCoreApplication::translate("QColorDialog", "&Basic colors"); };
+  EXPECT_EQ(saveAs(), "Save As");
+  window_->LanguageButtonClick(2);
+  EXPECT_EQ(saveAs(), QString::fromUtf8("另存新檔"));
+  EXPECT_NE(lookIn(), "Look in:");
+  EXPECT_NE(basicColors(), "&Basic colors");
+  window_->LanguageButtonClick(3);
+  EXPECT_EQ(saveAs(), "Save As");
+  window_->LanguageButtonClick(2);
+  window_->LanguageButtonClick(1);
+  EXPECT_EQ(lookIn(), "Look in:");
 }
 
 TEST_F(LanguageTest, ThirdTableRenamesTheFirstLanguageButton) {

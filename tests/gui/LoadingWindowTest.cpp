@@ -1,4 +1,4 @@
-#include "gui/LoadingWindow.h"
+#include "gui/window/LoadingWindow.h"
 
 #include <gtest/gtest.h>
 

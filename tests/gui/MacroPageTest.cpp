@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MacroPageFixture.h"
-#include "gui/MacroInputDialog.h"
+#include "gui/macro/MacroInputDialog.h"
 #include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MacroPageFixture.h"
-#include "gui/MacroInputDialog.h"
+#include "gui/macro/MacroInputDialog.h"
 
 namespace veltrax::gui {
 namespace {
@@ -76,6 +76,21 @@ TEST_F(MacroRowsTest, TheValueDialogsEditTheRowTheyWereOpenedFor) {
   }
   EXPECT_THAT(StoredEvents(), ElementsAre(0x82, 0x1D, 0xFE, 0xFF, 0x02, 0x04, 0xFB, 0xFB, 0xFD, 0xFE, 0xFC));
   EXPECT_TRUE(dialogs_->shown.empty());
+}
+
+TEST_F(MacroRowsTest, TheKeyDialogTakesTabAndEscapeAsKeys) {
+  RowAction(0, RowEntry::Edit);
+  QPointer<MacroInputDialog> dialog = Macros().Dialog();
+  ASSERT_FALSE(dialog.isNull());
+  QTest::keyClick(dialog->Field(), Qt::Key_Tab);
+  EXPECT_EQ(dialog->Field()->text(), "Tab");
+  EXPECT_EQ(dialog->focusWidget(), dialog->Field());  // Tab did not move on
+  QTest::keyClick(dialog->Field(), Qt::Key_Escape);
+  ASSERT_FALSE(dialog.isNull());
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->Field()->text(), "Esc");
+  ClickIn(dialog, "IB_OK");
+  EXPECT_EQ(Rows().at(0), KeyRow(true, "Esc", 0x29));
 }
 
 TEST_F(MacroRowsTest, ValuesTheMacroCannotHoldAreRefusedWithWhy) {

@@ -1,15 +1,83 @@
 #include <QBitmap>
+#include <QLabel>
 #include <QStatusTipEvent>
 #include <filesystem>
 
 #include "WindowFixture.h"
-#include "gui/EngineerPage.h"
-#include "gui/WindowChrome.h"
+#include "gui/engineer/EngineerPage.h"
+#include "gui/window/WindowChrome.h"
 #include "image/SectionChecks.h"
 #include "macro/MacroName.h"
 
 namespace veltrax::gui {
 namespace {
+
+TEST_F(WindowTest, TheStatusLineSaysWhereTheWindowStands) {
+  auto status = [this] { return window_->findChild<QLabel*>("lbl_Status"); };
+  ASSERT_NE(status(), nullptr);
+  // Before the first tick the mouse is searched for.
+  EXPECT_TRUE(Shown("lbl_Status"));
+  EXPECT_EQ(status()->text(), "(simulated mouse)   Finding the device");
+  EXPECT_TRUE(window_->mask().contains(status()->geometry()));
+  window_->LanguageButtonClick(2);
+  EXPECT_EQ(status()->text(), QString::fromUtf8("（模擬滑鼠）   找不到指定的裝置"));
+  window_->LanguageButtonClick(1);
+  // A mouse that is plugged in but may not be opened: why, in a sentence.
+  mouse_.Faults().denied = true;
+  mouse_.Faults().extraInterfaces = 1;  // the keyboard, say: the count rises and the watch searches
+  Tick();
+  EXPECT_TRUE(window_->PagesLocked());
+  EXPECT_TRUE(status()->text().startsWith("(simulated mouse)   The VELTRAX mouse is plugged in, but"))
+      << status()->text().toStdString();
+  // What the two lines cannot hold is in the tip.
+  const QString whole = status()->toolTip().isEmpty() ? status()->text() : status()->toolTip();
+  EXPECT_TRUE(whole.endsWith("this user may not open it (sim:veltrax-mouse: permission denied).")) << whole.toStdString();
+  // Found and read: only the simulated mouse is said.
+  mouse_.Faults().denied = false;
+  ConnectMouse();
+  EXPECT_EQ(status()->text(), "(simulated mouse)");
+  EXPECT_TRUE(status()->toolTip().isEmpty());
+  // The engineer page has a status line of its own.
+  window_->PageButtonClick(Page::Engineer);
+  EXPECT_FALSE(Shown("lbl_Status"));
+}
+
+TEST_F(WindowTest, ClosingWithUnappliedSettingsAsksApplyDiscardOrCancel) {
+  // Without a mouse's image there is nothing to apply.
+  window_->State().controls.cb_FireCount.Select(7);
+  EXPECT_TRUE(window_->close());
+  EXPECT_TRUE(dialogs_->closeQuestions.empty());
+  window_->show();
+  ConnectMouse();
+  EXPECT_FALSE(window_->UnappliedChanges());  // as read
+  window_->LanguageButtonClick(2);
+  window_->State().controls.cb_FireCount.Select(7);  // a fire count typed, not applied
+  dialogs_->closeAnswer = CloseChoice::Cancel;
+  EXPECT_FALSE(window_->close());
+  ASSERT_EQ(dialogs_->closeQuestions.size(), 1u);
+  const CloseQuestion& asked = dialogs_->closeQuestions[0];
+  EXPECT_EQ(asked.apply, QString::fromUtf8("套用"));
+  EXPECT_EQ(asked.cancel, QString::fromUtf8("取消"));
+  EXPECT_EQ(asked.discard, QString::fromUtf8("捨棄"));
+  EXPECT_TRUE(window_->isVisible());
+  // Apply: the window closes once the mouse holds the settings.
+  mouse_.Faults().stuckAddress = 0x0F2;
+  dialogs_->closeAnswer = CloseChoice::Apply;
+  EXPECT_FALSE(window_->close());
+  window_->WaitForFlows();
+  EXPECT_TRUE(window_->isVisible());  // the write failed: it stays
+  mouse_.Faults() = SimFaults{};
+  EXPECT_FALSE(window_->close());
+  window_->WaitForFlows();
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(mouse_.Memory()[0x0F2], 8);
+  // Discard closes without writing.
+  window_->show();
+  window_->State().controls.cb_FireCount.Select(3);
+  dialogs_->closeAnswer = CloseChoice::Discard;
+  EXPECT_TRUE(window_->close());
+  EXPECT_EQ(mouse_.Memory()[0x0F2], 8);
+}
 
 TEST_F(WindowTest, StartsLockedOnModeAInLanguageOneWithTheWatchRunning) {
   EXPECT_EQ(window_->windowTitle(), "VELTRAX Gaming Mouse v1.0 (simulated mouse)");

@@ -1,4 +1,4 @@
-#include "gui/MessageDialog.h"
+#include "gui/dialogs/MessageDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui/SkinButton.h"
+#include "gui/skin/SkinButton.h"
 
 namespace veltrax::gui {
 namespace {

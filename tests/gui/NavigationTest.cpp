@@ -1,4 +1,4 @@
-#include "gui/Navigation.h"
+#include "gui/window/Navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,18 @@ TEST(Navigation, ModeAAndModeBShareThePageOfKeys) {
   ASSERT_EQ(navigation.Request(Page::Macro, true, false), NavigationOutcome::Switched);
   navigation.Reset();
   EXPECT_EQ(navigation.CurrentPage(), Page::ModeA);
+}
+
+TEST(Navigation, TheKeyPageFollowsTheKeyModeOfAnImage) {
+  Navigation navigation;
+  EXPECT_TRUE(navigation.FollowImageKeyMode(true));
+  EXPECT_EQ(navigation.CurrentPage(), Page::ModeB);
+  EXPECT_TRUE(navigation.FollowImageKeyMode(false));
+  EXPECT_EQ(navigation.CurrentPage(), Page::ModeA);
+  // Another page stays on screen.
+  ASSERT_EQ(navigation.Request(Page::Light, true, false), NavigationOutcome::Switched);
+  EXPECT_FALSE(navigation.FollowImageKeyMode(true));
+  EXPECT_EQ(navigation.CurrentPage(), Page::Light);
 }
 
 }  // namespace

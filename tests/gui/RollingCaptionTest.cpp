@@ -1,4 +1,4 @@
-#include "gui/RollingCaption.h"
+#include "gui/skin/RollingCaption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gui/SingleInstance.h"
+#include "gui/window/SingleInstance.h"
 
 #include <gtest/gtest.h>
 

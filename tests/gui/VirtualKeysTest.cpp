@@ -1,4 +1,4 @@
-#include "gui/VirtualKeys.h"
+#include "gui/keys/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "common/HookedClock.h"
-#include "gui/LoadingWindow.h"
-#include "gui/MainWindow.h"
-#include "gui/SkinnedPage.h"
-#include "gui/UserDialogs.h"
 #include "device/DeviceLink.h"
 #include "device/Sleeper.h"
+#include "gui/dialogs/UserDialogs.h"
+#include "gui/skin/SkinnedPage.h"
+#include "gui/window/LoadingWindow.h"
+#include "gui/window/MainWindow.h"
 #include "image/DefaultImages.h"
 #include "sim/SimulatedMouse.h"
 
@@ -49,6 +49,13 @@ class RecordingDialogs final : public UserDialogs {
   std::optional<QColor> PickColor(const QColor& initial) override {
     colorsOffered.push_back(initial);
     return nextColor;
+  }
+  // The answer to the question before closing with settings not applied.
+  CloseChoice closeAnswer = CloseChoice::Discard;
+  std::vector<CloseQuestion> closeQuestions;
+  CloseChoice AskBeforeClose(const CloseQuestion& question) override {
+    closeQuestions.push_back(question);
+    return closeAnswer;
   }
 
  private:

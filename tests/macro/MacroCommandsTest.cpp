@@ -76,6 +76,42 @@ TEST_F(MacroCommandsTest, InsertAndEditChangeRowsAsThePanelAndTheDialogsDo) {
             "Rep-Start  3\n2040 ms\nF4\n48 ms\nX-Axis  -5\nX-Axis  -12\nRep-Start  10\nRep-Stop\nRep-Stop\nLeftKey\n");
 }
 
+TEST_F(MacroCommandsTest, AMacroIsBuiltFromTheShellRowByRow) {
+  ASSERT_EQ(Macro("new Combo").status, 0);
+  const std::pair<const char*, const char*> steps[] = {
+      {"insert 0 0 press-back LeftKey", "row 0  LeftKey\n"},  // the first row of the empty macro
+      {"insert 0 0 release-back LeftKey", "row 1  LeftKey\n"},
+      {"insert 0 1 press-back Ctrl", "row 2  Ctrl\n"},
+      {"insert 0 2 press-back \"Space bar\"", "row 3  Space bar\n"},
+      {"insert 0 3 delay-back 40", "row 4  40 ms\n"},
+      {"insert 0 4 release-back \"Space bar\"", "row 5  Space bar\n"},
+      {"insert 0 0 release-front Ctrl", "row 0  Ctrl\n"},
+  };
+  for (const auto& [args, said] : steps) {
+    auto run = Macro(args);
+    EXPECT_EQ(run.status, 0) << args << ": " << run.out;
+    EXPECT_EQ(run.out, said) << args;
+  }
+  const MacroContent content = Library().Record(0).content;
+  const std::vector<uint8_t> events(content.begin() + 2, content.begin() + 1 + content[1]);
+  EXPECT_EQ(events, (std::vector<uint8_t>{0x02, 0xE0, 0xA1, 0x21, 0x82, 0xE0, 0x82, 0x2C, 0xFE, 0x05, 0x02, 0x2C}));
+}
+
+TEST_F(MacroCommandsTest, ShellRowsKeepToTheEditorsBudget) {
+  MacroLibrary lib;
+  ASSERT_EQ(lib.AddNew("Full"), LibraryRefusal::None);
+  std::vector<std::string> rows;
+  for (int i = 0; i < 55; ++i) rows.insert(rows.end(), {KeyRow(true, "A", 0x04), KeyRow(false, "A", 0x04)});
+  lib.Record(0).content = EncodeMacroRows({"10", rows}, 0).value();  // 220 event bytes
+  ASSERT_TRUE(RefreshPCMacro(lib, library));
+  const auto before = ReadWholeFile(library).value();
+  auto full = Macro("insert 0 0 press-front B");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_THAT(full.out, HasSubstr("Macro bin length out of range"));
+  EXPECT_EQ(ReadWholeFile(library).value(), before);
+  EXPECT_EQ(Macro("insert 0 109 press-back RightKey").out, "row 110  RightKey\n");  // one byte still fits
+}
+
 // Values that cannot be stored are refused with the reason, and nothing changes.
 TEST_F(MacroCommandsTest, RowChangesThatCannotBeStoredSayWhy) {
   StoreBurst();  // A, 48 ms, X -12, Rep-Start 10, Rep-Stop, LeftKey
@@ -95,6 +131,7 @@ TEST_F(MacroCommandsTest, RowChangesThatCannotBeStoredSayWhy) {
       {"edit 0 4 5", 1, "nothing to edit"},
       {"insert 0 6 delay-back 8", 1, "has no row 6"},
       {"insert 0 0 sideways 1", 2, "insert one of delay-front"},
+      {"insert 0 0 press-back Teleport", 2, "no key or mouse button is named"},
   };
   for (const auto& c : cases) {
     auto run = Macro(c.args);

@@ -257,6 +257,26 @@ TEST_F(MacroEditorTest, AContentIsNeverFilledPastTwoHundredTwentyOneEventBytes) 
   EXPECT_EQ(Stored(), before);
 }
 
+TEST_F(MacroEditorTest, SingleRowsGoBesideTheSelectedRowOrFirstIntoAnEmptyMacro) {
+  editor_->ShowMacro(0);
+  ASSERT_TRUE(Rows().empty());
+  EXPECT_TRUE(editor_->InsertBeside(InsertSide::Back, A1).changed);
+  EXPECT_TRUE(editor_->InsertBeside(InsertSide::Back, ButtonRow(true, MouseButton::Right)).changed);
+  EXPECT_TRUE(editor_->InsertBeside(InsertSide::Front, DelayRow(16)).changed);
+  EXPECT_THAT(Rows(), ElementsAre(A1, DelayRow(16), ButtonRow(true, MouseButton::Right)));
+  EXPECT_EQ(editor_->SelectedRow(), 1);
+  EXPECT_THAT(Saved(), ElementsAre(0x82, 0x04, 0xFE, 0x02, 0xA2));
+  // The same budget as every change.
+  std::vector<std::string> rows;
+  for (int i = 0; i < 55; ++i) rows.insert(rows.end(), {A1, A0});  // 220 bytes
+  Show(rows, 0);
+  EditorOutcome refused = editor_->InsertBeside(InsertSide::Back, B0);
+  EXPECT_FALSE(refused.changed);
+  EXPECT_EQ(refused.message, "Macro bin length out of range");
+  EXPECT_TRUE(editor_->InsertBeside(InsertSide::Back, ButtonRow(false, MouseButton::Left)).changed);
+  EXPECT_EQ(Rows().size(), rows.size() + 1);
+}
+
 TEST_F(MacroEditorTest, EditsReplaceTheRowInPlace) {
   Show({DelayRow(8), ModifierRow(true, "Ctrl", 0x01), XRow(1), RepeatStartRow(2)}, 0);
   auto delay = editor_->BeginEdit();

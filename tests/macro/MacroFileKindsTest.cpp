@@ -107,5 +107,13 @@ TEST(LibrarySizeTest, OnlyEmptyOrWholeLibrariesMayBeRewritten) {
   for (size_t size : {1, 256, 2048, 25599, 25601}) EXPECT_FALSE(CheckLibrarySize(size)) << size;
 }
 
+TEST(MacroAreaFileTest, OnlyAWholeMacroAreaIsTaken) {
+  EXPECT_FALSE(MacroAreaOfFile(std::vector<uint8_t>(1791)));
+  EXPECT_FALSE(MacroAreaOfFile(std::vector<uint8_t>(2048, 0xFF)));
+  auto area = MacroAreaOfFile(std::vector<uint8_t>(1792, 0xFF));
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area.value().size(), 1792u);
+}
+
 }  // namespace
 }  // namespace veltrax

@@ -21,6 +21,16 @@ TEST_F(DpiLevels, TwoLevelsHideTheOthersAndMakeLevelTwoCurrent) {
   EXPECT_EQ(Written()[0x031], 0xFE);
 }
 
+TEST_F(DpiLevels, ChoosingTheCountShownAgainKeepsTheCurrentLevel) {
+  ASSERT_TRUE(ChooseCurrentLevel(c, 2));
+  EXPECT_FALSE(ChangeLevelCount(c, 4));
+  EXPECT_EQ(CurrentLevel(c), 2);
+  EXPECT_EQ(c.cb_CurrentCPI.items.size(), 4U);
+  EXPECT_TRUE(ChangeLevelCount(c, 5));
+  EXPECT_EQ(CurrentLevel(c), 5);
+  EXPECT_FALSE(ChangeLevelCount(c, 1));
+}
+
 TEST_F(DpiLevels, LabelClicksAddTheFirstDisabledAndRemoveTheLastEnabledLevel) {
   struct Case {
     int label;

@@ -6,6 +6,7 @@
 #include "ShownImage.h"
 #include "settings/EngineerAccess.h"
 #include "settings/EngineerOptions.h"
+#include "settings/Lighting.h"
 
 namespace veltrax {
 namespace {
@@ -84,6 +85,14 @@ TEST_F(EngineerOptions, LedTypeAndFireTriggerReachTheirBits) {
   ChooseFireTrigger(c, false);
   EXPECT_EQ(Written()[0x000] & 0x82, 0x00);
   EXPECT_EQ(Written()[0x032], DefaultImage(1)[0x032]);
+}
+
+TEST_F(EngineerOptions, TheSmartLedIsWrittenInItsOnlyMode) {
+  ChooseLedType(c, true);
+  EXPECT_EQ(Written()[0x032], 0x01);
+  EXPECT_EQ(Written()[0x033], 0xFE);
+  ChooseSide(c, OnOff::Lights, false);
+  EXPECT_EQ(Written()[0x032], 0x09);
 }
 
 TEST_F(EngineerOptions, IdentityCodesKeepToAByte) {

@@ -10,7 +10,7 @@ using KeyModeOptions = test::ShownImage;
 
 TEST_F(KeyModeOptions, ShotControlsFollowEachOther) {
   FireKeyEdits edits;
-  ShowFireKeyEdits(c, edits);
+  ShowFireKeyEdits(state.dataBuf, c, edits);
   EXPECT_EQ(edits.shots, "3");
   EXPECT_EQ(edits.interval, "6");
 
@@ -31,6 +31,18 @@ TEST_F(KeyModeOptions, ShotControlsFollowEachOther) {
   EXPECT_EQ(Written()[0x0F2], 1);
   ShotsTyped(c, edits, "");
   EXPECT_EQ(edits.shots, "2");
+}
+
+TEST_F(KeyModeOptions, ShotsTheSelectorLacksShowAsTheCountByteAndOne) {
+  for (const auto& [countByte, shown] : {std::pair{200, "201"}, {127, "128"}, {0, "1"}, {126, "127"}}) {
+    DeviceImage image = DefaultImage(1);
+    image[0x0F2] = static_cast<uint8_t>(countByte);
+    StoreChecksum(std::span(image).subspan(0x0F0, 11));
+    Show(image);
+    FireKeyEdits edits;
+    ShowFireKeyEdits(state.dataBuf, c, edits);
+    EXPECT_EQ(edits.shots, shown) << countByte;
+  }
 }
 
 TEST_F(KeyModeOptions, IntervalEditsCopyEachOther) {

@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "base/FileIo.h"
 #include "common/NamedCase.h"
-#include "common/TempFolder.h"
 #include "device/DeviceLink.h"
 #include "device/ServedModel.h"
 #include "sim/SimulatedMouse.h"
 
 namespace veltrax {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::array<uint8_t, 8> Request(Command code, uint8_t a = 0, uint8_t b = 0, uint8_t c = 0, uint8_t d = 0) {
   return {kReportId, static_cast<uint8_t>(code), a, b, c, d, 0, 0};
@@ -164,69 +158,6 @@ TEST(SimulatedMouseTest, ReplugMakesOldHandlesStale) {
   std::array<uint8_t, 8> report = Request(Command::BeginTransactionCmd);
   EXPECT_FALSE(raw.device->SetFeature(report));
   EXPECT_EQ(mouse.Enumerate().size(), 1u);
-}
-
-class StateFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    options.stateFile = folder / "mouse.bin";
-    options.initialMemory = SimOptions::FilledMemory(0x5A);
-  }
-  test::TempFolder folder{"veltrax-sim"};
-  SimOptions options;
-};
-
-TEST_F(StateFileTest, MemoryWrittenInOneRunIsThereInTheNext) {
-  {
-    auto mouse = SimulatedMouse::Create(options);
-    ASSERT_TRUE(mouse);
-    EXPECT_EQ(mouse.value()->Memory()[0], 0x5A);
-    RawHandle raw(*mouse.value());
-    raw.Exchange(Request(Command::BeginTransactionCmd));
-    raw.Exchange(Request(Command::StatusQueryCmd));
-    raw.Exchange(Request(Command::WriteAddressCmd, 10, 0, 1, 0));
-    raw.Exchange({4, 7, 0x33, 0, 0, 0, 0, 0});
-    raw.Exchange(Request(Command::SystemReloadCmd));
-    raw.Exchange(Request(Command::EndTransactionCmd));
-    EXPECT_EQ(ReadWholeFile(*options.stateFile).value().at(10), 0x33);  // kept at the end of the transaction
-  }
-  options.initialMemory = SimOptions::FilledMemory(0);
-  auto again = SimulatedMouse::Create(options);
-  ASSERT_TRUE(again);
-  EXPECT_EQ(again.value()->Memory()[10], 0x33);
-  EXPECT_EQ(again.value()->Memory()[11], 0x5A);
-}
-
-TEST_F(StateFileTest, StateThatCannotBeKeptIsSaid) {
-  // A state file whose folder is a file cannot even be created.
-  ASSERT_TRUE(WriteFileAtomically(folder / "plain", std::vector<uint8_t>{1}));
-  options.stateFile = folder / "plain" / "mouse.bin";
-  auto refused = SimulatedMouse::Create(options);
-  ASSERT_FALSE(refused);
-  EXPECT_NE(refused.error().context.find("cannot be kept"), std::string::npos) << refused.error().context;
-
-  // One whose folder goes away: the end of a writing transaction is refused.
-  fs::create_directory(folder / "kept");
-  options.stateFile = folder / "kept" / "mouse.bin";
-  auto mouse = SimulatedMouse::Create(options);
-  ASSERT_TRUE(mouse);
-  fs::rename(folder / "kept", folder / "moved");
-  RawHandle raw(*mouse.value());
-  for (const auto& request : {Request(Command::BeginTransactionCmd), Request(Command::StatusQueryCmd),
-                              Request(Command::WriteAddressCmd, 10, 0, 1, 0), std::array<uint8_t, 8>{4, 7, 0x33},
-                              Request(Command::SystemReloadCmd)}) {
-    EXPECT_EQ(raw.Exchange(request)[7], kStatusDone);
-  }
-  EXPECT_EQ(raw.Exchange(Request(Command::EndTransactionCmd))[7], SimulatedMouse::kRefusedStatus);
-  EXPECT_FALSE(mouse.value()->Save());
-}
-
-TEST_F(StateFileTest, StateFileOfAnotherSizeIsRefused) {
-  std::ofstream(*options.stateFile) << "short";
-  auto mouse = SimulatedMouse::Create(options);
-  ASSERT_FALSE(mouse);
-  EXPECT_EQ(mouse.error().kind, ErrorKind::BadFormat);
-  EXPECT_EQ(fs::file_size(*options.stateFile), 5u);  // left as it was
 }
 
 struct FaultText : test::NamedCase {  // the name is the text

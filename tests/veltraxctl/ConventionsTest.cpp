@@ -47,6 +47,26 @@ TEST(ConventionsTest, UsageErrorsSayWhatIsWrongOnStderr) {
   }
 }
 
+// Only a command that needs the mouse gets a backend: the simulated
+// mouse's options concern nothing else, a mistake in them included.
+TEST(ConventionsTest, CommandsWithoutTheMouseLeaveTheSimulatedMouseAlone) {
+  test::TempFolder folder{"veltraxctl-no-mouse"};
+  const std::string library = (folder / "library.bin").string();
+  for (const std::string& args : {std::string("--sim-fault=mute functions"),
+                                 "--simulate=/no/such/dir/s macro list --library " + library,
+                                 std::string("--sim-fault=bogus completion")}) {
+    const auto run = test::RunApart(VELTRAXCTL, args);
+    EXPECT_EQ(run.status, 0) << args << ": " << run.err;
+    EXPECT_EQ(run.err, "") << args;
+  }
+  const auto mouse = test::RunApart(VELTRAXCTL, "--sim-fault=mute info");
+  EXPECT_EQ(mouse.status, 2);
+  EXPECT_THAT(mouse.err, StartsWith("veltraxctl: --sim-fault needs --simulate\n"));
+  const auto state = test::RunApart(VELTRAXCTL, "--simulate=/no/such/dir/s info");
+  EXPECT_EQ(state.status, 1);
+  EXPECT_THAT(state.err, HasSubstr("cannot be kept"));
+}
+
 TEST(ConventionsTest, HelpAndVersionGoToStdoutAndSucceed) {
   const auto version = test::RunApart(VELTRAXCTL, "--version");
   EXPECT_EQ(version.status, 0);

@@ -154,6 +154,8 @@ TEST_F(ImageCommandsTest, WriteRefusesWhatIsNoProfile) {
   auto run = RunCtl(Sim() + "write " + File("z.bin", zeros));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("VELTRAXData.bin file type error"), std::string::npos) << run.out;
+  // It names the file given and says what it holds.
+  EXPECT_NE(run.out.find("z.bin: it holds 2048 bytes but its byte at 0x07F is 0x00"), std::string::npos) << run.out;
   EXPECT_EQ(ReadWholeFile(state).value(), std::vector<uint8_t>(DefaultImage(1).begin(), DefaultImage(1).end()));
   run = RunCtl(Sim() + "write " + (folder / "missing.bin").string());
   EXPECT_EQ(run.status, 1);

@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "FlowRun.h"
 #include "KeyCommands.h"
+#include "MouseRun.h"
 #include "base/FileIo.h"
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"
 #include "image/FieldTables.h"
-#include "image/ImageFlows.h"
 #include "image/ProfileFile.h"
+#include "image/PageViews.h"
 #include "image/SectionChecks.h"
 #include "resources/BuiltInTexts.h"
 #include "settings/KeyModeOptions.h"
@@ -31,25 +31,21 @@ nlohmann::json ColorOrNull(const std::optional<RgbColor>& color) {
   return color ? nlohmann::json(HexText(*color)) : nlohmann::json(nullptr);
 }
 
-RgbColor ColorAt(const DataBuf& buf, uint16_t address) {
-  return {buf.At(address), buf.At(static_cast<uint16_t>(address + 1)), buf.At(static_cast<uint16_t>(address + 2))};
-}
+RgbColor ColorOf(const RgbBytes& bytes) { return {bytes[0], bytes[1], bytes[2]}; }
 
 // The lighting as the image holds it; colours as the level swatches show them.
 nlohmann::json DescribeLighting(const ImageState& state) {
   const EngineerControls& c = state.controls;
-  const DataBuf& buf = state.dataBuf;
+  const LightingFields f = LightingFieldsOf(state.dataBuf);
   const bool smart = !ShowsMcuLed(c);
-  const uint8_t ledCountCode = buf.At(0x003) >> 4;
-  const int mode = buf.At(0x032) & 0x07;
   nlohmann::json modes = nlohmann::json::array();
   for (int n = 1; n <= kLedModes; ++n) {
-    if ((buf.At(0x004) >> n) & 1) modes.push_back(n);
+    if ((f.modesOffered >> n) & 1) modes.push_back(n);
   }
   nlohmann::json levelColors = nlohmann::json::array();
   for (int n = 0; n < kDpiLevels; ++n) {
-    levelColors.push_back(smart ? ColorOrNull(NamedColor(buf.At(static_cast<uint16_t>(0x00D + n))))
-                                : ColorOrNull(ColorAt(buf, static_cast<uint16_t>(0x01A + 3 * n))));
+    levelColors.push_back(smart ? ColorOrNull(NamedColor(f.levelColorIndexes[n]))
+                                : ColorOrNull(ColorOf(f.levelColors[n])));
   }
   return {
       {"on", FirstSideChosen(c, OnOff::Lights)},
@@ -57,12 +53,12 @@ nlohmann::json DescribeLighting(const ImageState& state) {
       {"leftCpiSwitch", FirstSideChosen(c, OnOff::LeftCpiSwitch)},
       {"brightness", FirstSideChosen(c, OnOff::Brightness) ? "full" : "half"},
       {"modesOffered", modes},
-      {"currentMode", mode >= 1 ? nlohmann::json(mode) : nullptr},
-      {"ledCount", ledCountCode <= 9 ? nlohmann::json(kMaxLedCount - ledCountCode) : nullptr},
-      {"speedStep", buf.At(0x032) >> 5},
-      {"breathingMs", buf.At(0x005)},
+      {"currentMode", f.currentMode >= 1 ? nlohmann::json(f.currentMode) : nullptr},
+      {"ledCount", f.ledCountCode <= 9 ? nlohmann::json(kMaxLedCount - f.ledCountCode) : nullptr},
+      {"speedStep", f.speedStep},
+      {"breathingMs", f.breathingMs},
       {"levelColors", levelColors},
-      {"keyModeColors", {HexText(ColorAt(buf, 0x014)), HexText(ColorAt(buf, 0x017))}},
+      {"keyModeColors", {HexText(ColorOf(f.keyModeColors[0])), HexText(ColorOf(f.keyModeColors[1]))}},
   };
 }
 
@@ -95,7 +91,7 @@ nlohmann::json Describe(const ImageState& state, int language) {
       {"buttons", buttons},
       {"fireKey",
        {{"shots", shots > 0 ? nlohmann::json(shots) : nullptr},
-        {"intervalMs", state.dataBuf.At(0x0F8) * kIntervalUnitMs},
+        {"intervalMs", ShotIntervalByte(state.dataBuf) * kIntervalUnitMs},
         {"trigger", c.rb_FireFnOn.checked ? "Fn+Left Key" : "Left Key"}}},
       {"keyMode", SelectedText(c.cb_KeyMode)},
       {"keyModeMemory", c.rb_Save.checked ? "Save" : "No Save"},
@@ -103,8 +99,8 @@ nlohmann::json Describe(const ImageState& state, int language) {
        {{"middleKey", c.cb_MidPress.checked}, {"cpiKey", c.cb_CPIPress.checked}}},
       {"lighting", DescribeLighting(state)},
       {"sensorOrientation", SelectedText(c.cb_SensorOri)},
-      {"vendorCode", state.dataBuf.At(kIdentityAddress)},
-      {"productCode", state.dataBuf.At(kIdentityAddress + 1)},
+      {"vendorCode", IdentityOf(state.dataBuf)[0]},
+      {"productCode", IdentityOf(state.dataBuf)[1]},
       {"repaired", state.repaired},
   };
 }
@@ -157,15 +153,32 @@ void PrintText(const nlohmann::json& d, std::ostream& out) {
   }
 }
 
+void PrintDescription(const ImageState& state, bool json, int language, std::ostream& out) {
+  const nlohmann::json description = Describe(state, language);
+  if (json) {
+    out << description.dump(2) << "\n";
+  } else {
+    PrintText(description, out);
+  }
+}
+
 }  // namespace
 
 int ImageReadCommand(Session& session, const std::string& file, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
-  FlowRun run(session, err);
-  run.side.file = file;
-  const FlowResult result = run.Ran(run.flows.Start(DeviceFlow::SaveProfile));
-  if (result.profile != ProfileOutcome::Saved) {
-    if (result.profile == ProfileOutcome::ReadFailed) ExplainRead(result.read, err);
+  MouseRun run(session, err);
+  ImageState state;
+  const ReadOutcome read = run.Read(state);
+  if (read != ReadOutcome::Read) {
+    // a failed or interrupted read has said so already
+    if (read != ReadOutcome::ReadFailed && read != ReadOutcome::Unplugged) run.Say("Str109");
+    ExplainRead(read, err);
+    err << "veltraxctl: " << file << " not written\n";
+    return 1;
+  }
+  // The file is written only from an image read from the mouse just now.
+  if (const Status written = WriteFileAtomically(ProfileTarget(file), state.workingImage); !written) {
+    run.Say({"", written.error().context});
     err << "veltraxctl: " << file << " not written\n";
     return 1;
   }
@@ -175,62 +188,62 @@ int ImageReadCommand(Session& session, const std::string& file, std::ostream& ou
 
 int WriteCommand(Session& session, const std::string& file, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
-  FlowRun run(session, err);
-  run.side.file = file;
-  const FlowResult result = run.Ran(run.flows.Start(DeviceFlow::LoadProfile));
-  switch (result.profile) {
-    case ProfileOutcome::Verified:
-    case ProfileOutcome::Unverified: return WriteResult(result.write, file, out, err);
-    default: return 1;
+  MouseRun run(session, err);
+  // The file is checked whole before anything is sent.
+  const Result<DeviceImage> image = ReadProfileFile(file);
+  if (!image) {
+    if (image.error().kind == ErrorKind::BadFormat) {
+      // The language's words name no file: the one given and what it holds follow.
+      run.Say("Str102", image.error().context);
+    } else {
+      run.Say({"", image.error().context});
+    }
+    return 1;
   }
+  return WriteResult(run.Write(image.value()), file, out, err);
 }
 
 int ResetCommand(Session& session, int n, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
-  FlowRun run(session, err);
-  return WriteResult(run.Ran(run.flows.DefaultParameter(n)).write, "default image " + std::to_string(n), out, err);
+  MouseRun run(session, err);
+  return WriteResult(run.RestoreDefault(n), "default image " + std::to_string(n), out, err);
 }
 
-int ShowCommand(Session& session, const std::string& file, bool json, int language, std::ostream& out,
-                std::ostream& err) {
-  std::unique_ptr<FlowRun> run;
-  if (file.empty()) {
-    if (!session.OpenMouse(err)) return 1;
-    run = std::make_unique<FlowRun>(session, err);
-    const ReadOutcome read = run->Ran(run->flows.ReadDevInfo()).read;
-    if (read != ReadOutcome::Read) {
-      ExplainRead(read, err);
-      return 1;
-    }
-  } else {
-    auto bytes = ReadWholeFile(file, kImageSize);
-    if (!bytes) {
-      err << "veltraxctl: " << bytes.error().context << "\n";
-      return 1;
-    }
-    if (bytes.value().size() != kImageSize) {
-      err << "veltraxctl: " << file << " is " << bytes.value().size() << " bytes, not a 2048-byte image\n";
-      return 1;
-    }
-    if (bytes.value()[kTypeMarkerAddress] != kTypeMarker) {
-      err << "veltraxctl: note: " << file << " lacks the profile type marker; the window would not load it\n";
-    }
-    run = std::make_unique<FlowRun>(session, err);
-    ImageState& state = run->flows.State();
-    std::copy(bytes.value().begin(), bytes.value().end(), state.workingImage.begin());
-    ImageToDataBuf(state);
-    DataBufToUI(state.dataBuf, state.controls, run->pages);
+int ShowMouseCommand(Session& session, bool json, int language, std::ostream& out, std::ostream& err) {
+  if (!session.OpenMouse(err)) return 1;
+  ImageState state;
+  const ReadOutcome read = MouseRun(session, err).Read(state);
+  if (read != ReadOutcome::Read) {
+    ExplainRead(read, err);
+    return 1;
   }
-  const nlohmann::json description = Describe(run->flows.State(), language);
-  if (json) {
-    out << description.dump(2) << "\n";
-  } else {
-    PrintText(description, out);
-  }
+  PrintDescription(state, json, language, out);
   return 0;
 }
 
-void AddImageCommands(CLI::App& app, std::function<int(Session&)>& command) {
+int ShowFileCommand(const std::string& file, bool json, int language, std::ostream& out, std::ostream& err) {
+  auto bytes = ReadWholeFile(file, kImageSize);
+  if (!bytes) {
+    err << "veltraxctl: " << bytes.error().context << "\n";
+    return 1;
+  }
+  if (bytes.value().size() != kImageSize) {
+    err << "veltraxctl: " << file << " is " << bytes.value().size() << " bytes, not a 2048-byte image\n";
+    return 1;
+  }
+  if (!HasProfileMarker(std::span(bytes.value()).first<kImageSize>())) {
+    err << "veltraxctl: note: " << file << " lacks the profile type marker; the window would not load it\n";
+  }
+  ImageState state;
+  std::copy(bytes.value().begin(), bytes.value().end(), state.workingImage.begin());
+  ImageToDataBuf(state);
+  PageViews views;
+  DataBufToUI(state.dataBuf, state.controls, views);
+  PrintDescription(state, json, language, out);
+  return 0;
+}
+
+void AddImageCommands(CLI::App& app, Command& command) {
   // The options live as long as the app, which outlives the chosen command.
   auto file = std::make_shared<std::string>();
   auto number = std::make_shared<int>(1);
@@ -239,19 +252,19 @@ void AddImageCommands(CLI::App& app, std::function<int(Session&)>& command) {
   auto* read = app.add_subcommand("read", "Read the mouse's configuration into a profile FILE (\".bin\" added if missing)");
   read->add_option("FILE", *file, "The profile file to write")->required();
   read->callback([&command, file] {
-    command = [file](Session& s) { return ImageReadCommand(s, *file, std::cout, std::cerr); };
+    command = OnMouse([file](Session& s) { return ImageReadCommand(s, *file, std::cout, std::cerr); });
   });
 
   auto* write = app.add_subcommand("write", "Write a profile FILE to the mouse and verify it");
   write->add_option("FILE", *file, "A 2048-byte profile file")->required();
   write->callback([&command, file] {
-    command = [file](Session& s) { return WriteCommand(s, *file, std::cout, std::cerr); };
+    command = OnMouse([file](Session& s) { return WriteCommand(s, *file, std::cout, std::cerr); });
   });
 
   auto* reset = app.add_subcommand("reset", "Restore default image N (1 to 3) to the mouse");
   reset->add_option("N", *number, "Which default image")->required()->check(CLI::Range(1, kDefaultImageCount).description(""));
   reset->callback([&command, number] {
-    command = [number](Session& s) { return ResetCommand(s, *number, std::cout, std::cerr); };
+    command = OnMouse([number](Session& s) { return ResetCommand(s, *number, std::cout, std::cerr); });
   });
 
   auto* show = app.add_subcommand("show", "Show the settings of a profile FILE, or of the mouse without FILE");
@@ -262,9 +275,13 @@ void AddImageCommands(CLI::App& app, std::function<int(Session&)>& command) {
       ->type_name("N")
       ->check(CLI::Range(1, 3).description(""));
   show->callback([&command, file, json, language] {
-    command = [file, json, language](Session& s) {
-      return ShowCommand(s, *file, *json, *language, std::cout, std::cerr);
-    };
+    if (file->empty()) {
+      command = OnMouse([json, language](Session& s) { return ShowMouseCommand(s, *json, *language, std::cout, std::cerr); });
+    } else {
+      command = Without(Needs::File, [file, json, language] {
+        return ShowFileCommand(*file, *json, *language, std::cout, std::cerr);
+      });
+    }
   });
 }
 

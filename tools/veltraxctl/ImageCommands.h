@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "Session.h"
+#include "Command.h"
 #include "image/ImageLayout.h"
 
 namespace CLI {
@@ -17,7 +17,7 @@ class App;
 namespace veltrax::ctl {
 
 // Adds read, write, reset and show; the chosen one is put into command.
-void AddImageCommands(CLI::App& app, std::function<int(Session&)>& command);
+void AddImageCommands(CLI::App& app, Command& command);
 
 // The save flow: the mouse's image, read afresh, into FILE (".bin" added
 // when missing).
@@ -26,9 +26,9 @@ int ImageReadCommand(Session& session, const std::string& file, std::ostream& ou
 int WriteCommand(Session& session, const std::string& file, std::ostream& out, std::ostream& err);
 // Default image n (1 to 3) to the mouse, verified.
 int ResetCommand(Session& session, int n, std::ostream& out, std::ostream& err);
-// The settings of an image file, or of the mouse when file is empty; button
-// names in language 1 to 3.
-int ShowCommand(Session& session, const std::string& file, bool json, int language, std::ostream& out,
-                std::ostream& err);
+// The settings of the mouse, or of an image file; button names in language
+// 1 to 3.
+int ShowMouseCommand(Session& session, bool json, int language, std::ostream& out, std::ostream& err);
+int ShowFileCommand(const std::string& file, bool json, int language, std::ostream& out, std::ostream& err);
 
 }  // namespace veltrax::ctl

@@ -13,8 +13,8 @@
 #include "image/SectionChecks.h"
 #include "keys/ButtonAssigner.h"
 #include "keys/KeyCatalogue.h"
+#include "app/MacroAreaImport.h"
 #include "macro/BaseMacroBinding.h"
-#include "macro/MacroAreaImport.h"
 #include "macro/MacroCodec.h"
 #include "macro/MacroEditor.h"
 #include "macro/MacroFileKinds.h"
@@ -110,23 +110,30 @@ const char* AreaOutcomeText(AreaImportOutcome outcome) {
   return "";
 }
 
+// What `macro insert` puts in: a row of the insert panel's types that need
+// no recording, or one press or release of a key or a mouse button.
+enum class InsertValue { Delay, Repeat, None, Axis, KeyOrButton };
 struct InsertKind {
   const char* name;
-  InsertType type;
-  Result<int> (*check)(std::string_view);  // the value's rule; none for a repeat end
-  std::string InsertPanel::*field;
+  InsertSide side;
+  InsertValue value;
+  std::string (*row)(int);  // the row of a checked number
+  bool press;               // KeyOrButton only
 };
 
-// The insert panel's types that need no recording.
 constexpr InsertKind kInsertKinds[] = {
-    {"delay-front", InsertType::DelayFront, DelayValue, &InsertPanel::delay},
-    {"delay-back", InsertType::DelayBack, DelayValue, &InsertPanel::delay},
-    {"repeat-start", InsertType::RepeatStart, RepeatValue, &InsertPanel::repeat},
-    {"repeat-end", InsertType::RepeatEnd, nullptr, nullptr},
-    {"x-front", InsertType::XFront, AxisValue, &InsertPanel::x},
-    {"x-back", InsertType::XBack, AxisValue, &InsertPanel::x},
-    {"y-front", InsertType::YFront, AxisValue, &InsertPanel::y},
-    {"y-back", InsertType::YBack, AxisValue, &InsertPanel::y},
+    {"delay-front", InsertSide::Front, InsertValue::Delay, DelayRow, false},
+    {"delay-back", InsertSide::Back, InsertValue::Delay, DelayRow, false},
+    {"repeat-start", InsertSide::Front, InsertValue::Repeat, RepeatStartRow, false},
+    {"repeat-end", InsertSide::Back, InsertValue::None, nullptr, false},
+    {"x-front", InsertSide::Front, InsertValue::Axis, XRow, false},
+    {"x-back", InsertSide::Back, InsertValue::Axis, XRow, false},
+    {"y-front", InsertSide::Front, InsertValue::Axis, YRow, false},
+    {"y-back", InsertSide::Back, InsertValue::Axis, YRow, false},
+    {"press-front", InsertSide::Front, InsertValue::KeyOrButton, nullptr, true},
+    {"press-back", InsertSide::Back, InsertValue::KeyOrButton, nullptr, true},
+    {"release-front", InsertSide::Front, InsertValue::KeyOrButton, nullptr, false},
+    {"release-back", InsertSide::Back, InsertValue::KeyOrButton, nullptr, false},
 };
 
 std::string InsertKindNames() {
@@ -135,19 +142,54 @@ std::string InsertKindNames() {
   return names;
 }
 
+// The mouse buttons by the names their rows show.
+constexpr std::pair<const char*, MouseButton> kButtonNames[] = {{"LeftKey", MouseButton::Left},
+                                                                {"RightKey", MouseButton::Right},
+                                                                {"MiddleKey", MouseButton::Middle},
+                                                                {"Forward", MouseButton::Forward},
+                                                                {"Backward", MouseButton::Backward}};
+
+// The row a kind puts in for its value, or why the value does not do.
+Result<std::string> InsertedRow(const InsertKind& kind, const std::string& value) {
+  switch (kind.value) {
+    case InsertValue::None: return RepeatEndRow();
+    case InsertValue::KeyOrButton: {
+      for (const auto& [name, button] : kButtonNames) {
+        if (value == name) return ButtonRow(kind.press, button);
+      }
+      if (auto usage = UsageOfKeyName(value)) return KeyRow(kind.press, value, *usage);
+      return Error{ErrorKind::BadArgument, "no key or mouse button is named \"" + value +
+                                               "\"; name a key as `macro show` does, such as A, F4 or Space bar, "
+                                               "or a button: LeftKey, RightKey, MiddleKey, Forward, Backward"};
+    }
+    case InsertValue::Delay:
+    case InsertValue::Repeat:
+    case InsertValue::Axis: break;
+  }
+  const std::string text = value.empty() && kind.value == InsertValue::Repeat ? "10" : value;
+  auto number = kind.value == InsertValue::Delay    ? DelayValue(text)
+                : kind.value == InsertValue::Repeat ? RepeatValue(text)
+                                                    : AxisValue(text);
+  if (!number) return number.error();
+  return kind.row(number.value());
+}
+
 std::int64_t NoClock() { return 0; }
 
 // The editor on macro `index` with row `row` selected; nothing when either
-// is not there (the reason is printed).
+// is not there (the reason is printed). With emptyTakesRowZero, row 0 of a
+// macro without rows is where its first row goes.
 std::unique_ptr<MacroEditor> EditorOnRow(MacroLibraryStore& store, const TextTable& texts, const MacroArgs& args,
-                                         std::ostream& err) {
+                                         std::ostream& err, bool emptyTakesRowZero = false) {
   if (!ValidIndex(store, args.index, err)) return nullptr;
   auto editor = std::make_unique<MacroEditor>(store, texts, NoClock);
   editor->ShowMacro(args.index);
   const int rows = static_cast<int>(editor->Rows().rows.size());
+  if (rows == 0 && emptyTakesRowZero && args.row == 0) return editor;
   if (args.row < 0 || args.row >= rows) {
     err << "veltraxctl: macro " << args.index << " has no row " << args.row << "; its rows are "
-        << (rows == 0 ? std::string("none") : "0 to " + std::to_string(rows - 1)) << "\n";
+        << (rows == 0 ? std::string("none") : "0 to " + std::to_string(rows - 1))
+        << (rows == 0 && emptyTakesRowZero ? " (row 0 takes its first row)" : "") << "\n";
     return nullptr;
   }
   editor->SelectRow(args.row);
@@ -297,19 +339,14 @@ int MacroInsertCommand(const MacroArgs& args, std::ostream& out, std::ostream& e
     if (args.kind == k.name) kind = &k;
   }
   if (!kind) return Fail(err, "insert one of " + InsertKindNames() + ", not \"" + args.kind + "\"", kUsageError);
+  auto row = InsertedRow(*kind, args.value);
+  if (!row) return Fail(err, row.error().context, kUsageError);
   auto store = OpenLibrary(args, err);
   if (!store) return 1;
   const LanguageTable texts = LoadLanguageTable(kEnglish);
-  auto editor = EditorOnRow(*store, texts, args, err);
+  auto editor = EditorOnRow(*store, texts, args, err, true);
   if (!editor) return 1;
-  if (!editor->OpenInsertPanel(0)) return Fail(err, "nothing to insert beside");
-  editor->SetInsertType(kind->type);
-  if (kind->check) {
-    const std::string value = args.value.empty() && kind->type == InsertType::RepeatStart ? "10" : args.value;
-    if (auto valid = kind->check(value); !valid) return Fail(err, valid.error().context, kUsageError);
-    editor->Fields().*(kind->field) = value;
-  }
-  return Changed(*editor, editor->InsertOk(), out, err);
+  return Changed(*editor, editor->InsertBeside(kind->side, row.value()), out, err);
 }
 
 int MacroEditCommand(const MacroArgs& args, std::ostream& out, std::ostream& err) {
@@ -358,17 +395,18 @@ int MacroAreaCommand(Session& session, const MacroArgs& args, std::ostream& out,
   return 0;
 }
 
-void AddMacroCommands(CLI::App& app, std::function<int(Session&)>& command) {
+void AddMacroCommands(CLI::App& app, Command& command) {
   auto args = std::make_shared<MacroArgs>();
   CLI::App* macro = app.add_subcommand("macro", "The PC macro library, macro files and the mouse's base macros");
   macro->require_subcommand(1);
   macro->add_option("--library", args->library, "Use this library file instead of the user's VELTRAX-Macro.bin")
       ->type_name("FILE");
 
+  // Every macro command but area works on the PC macro library.
   using Plain = int (*)(const MacroArgs&, std::ostream&, std::ostream&);
   auto plain = [&command, args](CLI::App* sub, Plain run) {
     sub->callback([&command, args, run] {
-      command = [args, run](Session&) { return run(*args, std::cout, std::cerr); };
+      command = Without(Needs::MacroLibrary, [args, run] { return run(*args, std::cout, std::cerr); });
     });
   };
   auto index = [args](CLI::App* sub) { sub->add_option("INDEX", args->index, "Line of the library, from 0")->required(); };
@@ -407,11 +445,15 @@ void AddMacroCommands(CLI::App& app, std::function<int(Session&)>& command) {
   bind->add_option("BUTTON", args->button, "1 to 9")->required();
   index(bind);
   plain(bind, MacroBindCommand);
-  CLI::App* insert = macro->add_subcommand("insert", "Put a row before or after a row of a macro, as the insert panel does");
+  CLI::App* insert = macro->add_subcommand(
+      "insert", "Put a row before or after a row of a macro (row 0 of an empty macro: its first row)");
   index(insert);
   insert->add_option("ROW", args->row, "Row of the macro, from 0, as `macro show` lists them")->required();
   insert->add_option("KIND", args->kind, "One of " + InsertKindNames())->required();
-  insert->add_option("VALUE", args->value, "Delay in ms (0 to 2040), X or Y (-128 to 127), repeat count (1 to 255, default 10)");
+  insert->add_option("VALUE", args->value,
+                     "Delay in ms (0 to 2040), X or Y (-128 to 127), repeat count (1 to 255, default 10), or for a "
+                     "press or release a key name as `macro show` lists it or LeftKey, RightKey, MiddleKey, "
+                     "Forward, Backward");
   plain(insert, MacroInsertCommand);
   CLI::App* edit = macro->add_subcommand("edit", "Change one row of a macro, as its edit dialog does");
   index(edit);
@@ -421,7 +463,7 @@ void AddMacroCommands(CLI::App& app, std::function<int(Session&)>& command) {
   CLI::App* area = macro->add_subcommand("area", "Write a 1792-byte macro area file to the mouse's seven base macros");
   file(area, "The macro area file");
   area->callback([&command, args] {
-    command = [args](Session& s) { return MacroAreaCommand(s, *args, std::cout, std::cerr); };
+    command = OnMouse([args](Session& s) { return MacroAreaCommand(s, *args, std::cout, std::cerr); });
   });
 }
 

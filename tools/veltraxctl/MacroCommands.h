@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "Session.h"
+#include "Command.h"
 
 namespace CLI {
 class App;
@@ -29,7 +29,7 @@ struct MacroArgs {
 
 // Adds the "macro" command and its subcommands; the chosen one is put
 // into command.
-void AddMacroCommands(CLI::App& app, std::function<int(Session&)>& command);
+void AddMacroCommands(CLI::App& app, Command& command);
 
 int MacroListCommand(const MacroArgs& args, std::ostream& out, std::ostream& err);
 int MacroShowCommand(const MacroArgs& args, std::ostream& out, std::ostream& err);

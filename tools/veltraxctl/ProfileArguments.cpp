@@ -19,7 +19,7 @@ Result<DeviceImage> ReadEditableProfile(const std::string& file) {
   if (!image) {
     if (image.error().kind != ErrorKind::BadFormat) return image.error();
     const LanguageTable texts = LoadLanguageTable(kEnglish);
-    return Error{ErrorKind::BadFormat, image.error().context + " (" + texts.Text("Str102") + ")"};
+    return Error{ErrorKind::BadFormat, texts.Text("Str102") + ": " + image.error().context};
   }
   if (!ChecksumValid(std::span(image.value()).subspan(kProfileSection.address, kProfileSection.length))) {
     return Error{ErrorKind::BadFormat, "the key profiles in " + file +

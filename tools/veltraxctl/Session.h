@@ -1,7 +1,7 @@
 #pragma once
-// What every veltraxctl command stands on: the HID layer (real or simulated),
-// the sleeper, the device link, and opening the mouse with a clear reason
-// when that fails.
+// What a veltraxctl command that needs the mouse stands on: the HID layer
+// (real or simulated), the sleeper, the device link, and opening the mouse
+// with a clear reason when that fails.
 
 #include <filesystem>
 #include <iosfwd>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/DeviceBackend.h"
 #include "device/DeviceLink.h"
-#include "device/DeviceBackend.h"
 
 namespace veltrax::ctl {
 

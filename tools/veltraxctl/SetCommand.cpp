@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
+#include <optional>
 
-#include "FlowRun.h"
+#include "MouseRun.h"
 #include "base/FileIo.h"
 #include "image/FieldConversions.h"
+#include "image/PageViews.h"
 #include "image/ProfileFile.h"
 #include "image/SectionChecks.h"
 #include "settings/SettingEdits.h"
@@ -14,7 +16,11 @@
 namespace veltrax::ctl {
 namespace {
 
+constexpr int kUsageError = 2;
+
 bool IsEdit(const std::string& argument) { return argument.find('=') != std::string::npos; }
+
+bool SetNamesFile(const std::vector<std::string>& arguments) { return !arguments.empty() && !IsEdit(arguments.front()); }
 
 std::string Joined(const std::vector<std::string>& edits) {
   std::string text;
@@ -35,15 +41,14 @@ bool ApplyAll(ImageState& state, const std::vector<std::string>& edits, std::ost
   return true;
 }
 
-int SetInFile(Session& session, const std::string& file, const std::vector<std::string>& edits, std::ostream& out,
+int SetInFile(const std::string& file, const std::vector<std::string>& edits, std::ostream& out,
               std::ostream& err) {
   const Result<DeviceImage> image = ReadProfileFile(file);
   if (!image) {
     err << "veltraxctl: " << image.error().context << "\n";
     return 1;
   }
-  FlowRun run(session, err);
-  ImageState& state = run.flows.State();
+  ImageState state;
   state.workingImage = image.value();
   ImageToDataBuf(state);
   if (!state.repaired.empty()) {
@@ -51,7 +56,8 @@ int SetInFile(Session& session, const std::string& file, const std::vector<std::
         << " fails its check; the window would show its built-in defaults. Nothing changed\n";
     return 1;
   }
-  DataBufToUI(state.dataBuf, state.controls, run.pages);
+  PageViews views;
+  DataBufToUI(state.dataBuf, state.controls, views);
   if (!ApplyAll(state, edits, err)) return 1;
   PagesToWorkingImage(state);
   if (Status written = WriteFileAtomically(file, state.workingImage); !written) {
@@ -64,39 +70,52 @@ int SetInFile(Session& session, const std::string& file, const std::vector<std::
 
 int SetOnMouse(Session& session, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
-  FlowRun run(session, err);
-  const ReadOutcome read = run.Ran(run.flows.ReadDevInfo()).read;
+  MouseRun run(session, err);
+  ImageState state;
+  const ReadOutcome read = run.Read(state);
   if (read != ReadOutcome::Read) {
     ExplainRead(read, err);
     return 1;
   }
-  ImageState& state = run.flows.State();
   for (const std::string& section : state.repaired) {
     err << "veltraxctl: note: the mouse's " << section << " failed its check; its built-in defaults go back\n";
   }
   if (!ApplyAll(state, edits, err)) return 1;
-  return WriteResult(run.Ran(run.flows.DownloadParameter()).write, Joined(edits), out, err);
+  PagesToWorkingImage(state);
+  return WriteResult(run.Write(state.workingImage), Joined(edits), out, err);
 }
 
-}  // namespace
-
-int SetCommand(Session& session, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  const bool hasFile = !arguments.empty() && !IsEdit(arguments.front());
-  const std::vector<std::string> edits(arguments.begin() + (hasFile ? 1 : 0), arguments.end());
+// The edits of set's arguments; a usage error says what is wrong.
+std::optional<std::vector<std::string>> EditsOf(const std::vector<std::string>& arguments, std::ostream& err) {
+  const bool hasFile = SetNamesFile(arguments);
+  std::vector<std::string> edits(arguments.begin() + (hasFile ? 1 : 0), arguments.end());
   if (edits.empty()) {
     err << "veltraxctl: set needs at least one NAME=VALUE\n";
-    return 2;
+    return std::nullopt;
   }
   for (const std::string& edit : edits) {
     if (!IsEdit(edit)) {
       err << "veltraxctl: \"" << edit << "\" is no NAME=VALUE; only the first argument may name a file\n";
-      return 2;
+      return std::nullopt;
     }
   }
-  return hasFile ? SetInFile(session, arguments.front(), edits, out, err) : SetOnMouse(session, edits, out, err);
+  return edits;
 }
 
-void AddSetCommand(CLI::App& app, std::function<int(Session&)>& command) {
+}  // namespace
+
+int SetFileCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const auto edits = EditsOf(arguments, err);
+  return edits ? SetInFile(arguments.front(), *edits, out, err) : kUsageError;
+}
+
+int SetMouseCommand(Session& session, const std::vector<std::string>& arguments, std::ostream& out,
+                    std::ostream& err) {
+  const auto edits = EditsOf(arguments, err);
+  return edits ? SetOnMouse(session, *edits, out, err) : kUsageError;
+}
+
+void AddSetCommand(CLI::App& app, Command& command) {
   auto arguments = std::make_shared<std::vector<std::string>>();
   std::string names;
   for (const std::string& name : SettingNames()) names += "\n  " + name;
@@ -104,7 +123,11 @@ void AddSetCommand(CLI::App& app, std::function<int(Session&)>& command) {
       "set", "Edit settings by name in a profile FILE, or on the mouse without FILE, under the pages' rules");
   set->add_option("ARGS", *arguments, "[FILE] NAME=VALUE...; the names:" + names)->required();
   set->callback([&command, arguments] {
-    command = [arguments](Session& s) { return SetCommand(s, *arguments, std::cout, std::cerr); };
+    if (SetNamesFile(*arguments)) {
+      command = Without(Needs::File, [arguments] { return SetFileCommand(*arguments, std::cout, std::cerr); });
+    } else {
+      command = OnMouse([arguments](Session& s) { return SetMouseCommand(s, *arguments, std::cout, std::cerr); });
+    }
   });
 }
 

@@ -5,20 +5,26 @@
 #include <iostream>
 #include <memory>
 
+#include "Command.h"
 #include "DeviceCommands.h"
 #include "ImageCommands.h"
 #include "KeyCommands.h"
 #include "MacroCommands.h"
 #include "Session.h"
 #include "SetCommand.h"
+#include "app/SimulateCommandLine.h"
 #include "cli/BashCompletion.h"
 #include "cli/CommandLine.h"
-#include "device/SimulateCommandLine.h"
 
 namespace {
 
 using veltrax::ctl::GlobalOptions;
 using veltrax::ctl::Session;
+
+using veltrax::ctl::Command;
+using veltrax::ctl::Needs;
+using veltrax::ctl::OnMouse;
+using veltrax::ctl::Without;
 
 constexpr int kLanguages = 3;
 
@@ -48,7 +54,15 @@ int RunWithSession(const GlobalOptions& options, const std::function<int(Session
   return status;
 }
 
-void AddKeyCommands(CLI::App& app, std::function<int(Session&)>& command) {
+// Only a command that needs the mouse gets a backend.
+int Run(const GlobalOptions& options, const Command& command, const CLI::App& app) {
+  if (command.needs == Needs::Mouse) return RunWithSession(options, command.onMouse, app);
+  const int status = command.run();
+  if (status == 2) std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
+  return status;
+}
+
+void AddKeyCommands(CLI::App& app, Command& command) {
   auto assign = std::make_shared<veltrax::ctl::AssignRequest>();
   auto* assignCommand = app.add_subcommand(
       "assign", "Give a button of a profile file a new function, under the key pages' rules (the last Left Key stays)");
@@ -64,7 +78,7 @@ void AddKeyCommands(CLI::App& app, std::function<int(Session&)>& command) {
       ->type_name("N")
       ->check(CLI::Range(1, kLanguages).description(""));
   assignCommand->callback([&command, assign] {
-    command = [assign](Session&) { return veltrax::ctl::AssignCommand(*assign, std::cout, std::cerr); };
+    command = Without(Needs::File, [assign] { return veltrax::ctl::AssignCommand(*assign, std::cout, std::cerr); });
   });
 
   auto language = std::make_shared<int>(1);
@@ -73,7 +87,7 @@ void AddKeyCommands(CLI::App& app, std::function<int(Session&)>& command) {
       ->type_name("N")
       ->check(CLI::Range(1, kLanguages).description(""));
   functions->callback([&command, language] {
-    command = [language](Session&) { return veltrax::ctl::FunctionsCommand(*language, std::cout); };
+    command = Without(Needs::Nothing, [language] { return veltrax::ctl::FunctionsCommand(*language, std::cout); });
   });
 }
 
@@ -84,22 +98,23 @@ int main(int argc, char** argv) {
   veltrax::cli::FollowConventions(app);
   app.require_subcommand(1);
 
-  std::function<int(Session&)> command;
+  // The command table: each command says what it needs as it is chosen.
+  Command command;
   app.add_subcommand("list", "Name the mouse interface the program uses, or say why no mouse can be used")
-      ->callback([&] { command = [](Session& s) { return veltrax::ctl::ListCommand(s, std::cout, std::cerr); }; });
+      ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::ListCommand(s, std::cout, std::cerr); }); });
   app.add_subcommand("info", "Identify the mouse: marker, status flag, model code, identity bytes")
-      ->callback([&] { command = [](Session& s) { return veltrax::ctl::InfoCommand(s, std::cout, std::cerr); }; });
+      ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::InfoCommand(s, std::cout, std::cerr); }); });
   veltrax::ctl::AddImageCommands(app, command);
   veltrax::ctl::AddSetCommand(app, command);
   app.add_subcommand("buttons", "Print the pressed-button mask of one poll")
-      ->callback([&] { command = [](Session& s) { return veltrax::ctl::ButtonsCommand(s, std::cout, std::cerr); }; });
+      ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::ButtonsCommand(s, std::cout, std::cerr); }); });
   AddKeyCommands(app, command);
   veltrax::ctl::AddMacroCommands(app, command);
   app.add_subcommand("completion", "Print the bash completion script of veltraxctl")->callback([&] {
-    command = [&app](Session&) {
+    command = Without(Needs::Nothing, [&app] {
       std::cout << veltrax::cli::BashCompletion(app);
       return 0;
-    };
+    });
   });
 
   // The global options come last, so that their footer, the list of
@@ -110,5 +125,5 @@ int main(int argc, char** argv) {
 
   if (auto status = veltrax::cli::Parse(app, argc, argv, std::cout, std::cerr)) return *status;
   veltrax::FinishSimulateOptions(app, options.device);
-  return RunWithSession(options, command, app);
+  return Run(options, command, app);
 }

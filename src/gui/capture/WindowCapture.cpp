@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "gui/VirtualKeys.h"
 #include "gui/capture/LinuxKeyCodes.h"
+#include "gui/keys/VirtualKeys.h"
 #include "macro/MacroRecorder.h"
 
 namespace veltrax::gui {
