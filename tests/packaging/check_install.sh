@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a DESTDIR and checks that everything a desktop
-# and a shell look for is there and passes the validators.
-#   check_install.sh BUILD_DIR PREFIX UDEV_RULES_DIR
+# and a shell look for is there, nothing else is, and it passes the
+# validators. FILE_LIST: what the README's install table lists below the prefix.
+#   check_install.sh BUILD_DIR PREFIX UDEV_RULES_DIR FILE_LIST
 set -uo pipefail
-build=$1 prefix=$2 rules=$3
+build=$1 prefix=$2 rules=$3 list=$4
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
 root=$dest$prefix
@@ -21,27 +22,16 @@ if ! DESTDIR=$dest cmake --install "$build" >"$dest.log" 2>&1; then
 fi
 rm -f "$dest.log"
 
-files=(
-  bin/veltrax
-  bin/veltraxctl
-  share/applications/$id.desktop
-  share/metainfo/$id.metainfo.xml
-  share/man/man1/veltrax.1
-  share/man/man1/veltraxctl.1
-  share/bash-completion/completions/veltrax
-  share/bash-completion/completions/veltraxctl
-  share/doc/veltrax/LICENSE
-)
-for size in 16 24 32 48 64 128 256 512; do files+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
-for file in "${files[@]}"; do [[ -f $root/$file ]] || fail "not installed: $prefix/$file"; done
-[[ -f $dest$rules/70-veltrax.rules ]] || fail "not installed: $rules/70-veltrax.rules"
+expected=$(grep -v '^#' "$list" | sed "s|^|$prefix/|"; echo "$rules/70-veltrax.rules")
+installed=$(cd "$dest" && find . -type f -printf '/%P\n')
+missing=$(comm -23 <(sort <<<"$expected") <(sort <<<"$installed"))
+[[ -z $missing ]] || fail "not installed: $missing"
+extra=$(comm -13 <(sort <<<"$expected") <(sort <<<"$installed"))
+[[ -z $extra ]] || fail "installed, but not in the README's table: $extra"
 [[ -x $root/bin/veltrax && -x $root/bin/veltraxctl ]] || fail "the programs are not executable"
-[[ ! -e $root/bin/veltrax-bench ]] || fail "veltrax-bench is a developer's tool and is not installed"
 
-# The Debian 12 validator knows the desktop entry format up to version 1.4;
-# SingleMainWindow came with 1.5, and is all it may object to.
-validation=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1 |
-  grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"')
+# Not even a hint: a distribution's checks take the validator's every word.
+validation=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1)
 [[ -z $validation ]] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$dest.as" 2>&1 ||
   fail "appstreamcli validate: $(cat "$dest.as")"
