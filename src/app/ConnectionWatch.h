@@ -18,6 +18,8 @@ class WatchListener {
   virtual void MouseOpened() = 0;
   // The mouse was lost or not found (DeviceLost).
   virtual void MouseLost() = 0;
+  // After every tick without a mouse, DeviceLink::OpenProblems() tells what
+  // keeps a mouse that is plugged in from being used.
   // Whether the pages show an image read from the mouse after its identity
   // was accepted; false in the no-device state.
   virtual bool ShowsMouseImage() const { return false; }
@@ -44,6 +46,10 @@ class ConnectionWatch {
   // link lives; the listener hears from that thread.
   void DevTimerTimer();
 
+  // The next tick searches as after a rise of the count: the mouse opened
+  // was not identified, as another program held it.
+  void SearchAgain() { previousCount_ = 0; }
+
   std::array<Candidate, 2>& Candidates() { return candidates_; }
   int PreviousCount() const { return previousCount_; }
   bool Busy() const { return busy_; }
@@ -56,8 +62,10 @@ class ConnectionWatch {
     int stablePasses;
   };
   Sample SampleCount();
+  void TakeLossNoticedByAFlow(int count);
   void InterfaceRemoved();
-  void InterfaceAdded();
+  // Whether it searched.
+  bool InterfaceAdded();
 
   DeviceLink& link_;
   Sleeper& sleeper_;
@@ -65,6 +73,7 @@ class ConnectionWatch {
   std::array<Candidate, 2> candidates_{};
   int previousCount_ = 0;
   bool busy_ = false;
+  bool lossTaken_ = false;  // the link's present loss of the mouse has been counted
 };
 
 }  // namespace veltrax

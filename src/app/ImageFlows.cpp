@@ -33,14 +33,20 @@ bool ImageFlows::Start(DeviceFlow flow, Done done) {
   if (runner_.Busy()) return false;
   if (flow == DeviceFlow::SaveProfile || flow == DeviceFlow::LoadProfile) pages_.HideMenus();
   auto open = std::make_shared<bool>(false);
-  auto check = [this, flow, open] {
+  auto holder = std::make_shared<std::string>();
+  auto check = [this, flow, open, holder] {
     return MakeDeviceJob(
-      [open, pause = PausesFirst(flow)](DeviceWork& work) {
+      [open, holder, pause = PausesFirst(flow)](DeviceWork& work) {
         if (pause) ButtonPause(work.sleeper);
         *open = work.link.IsOpen();
+        *holder = work.link.Holder();
       },
-      [this, flow, open]() -> Next {
+      [this, flow, open, holder]() -> Next {
         result_.deviceOpen = *open;
+        if (!holder->empty()) {
+          SayInUse(*holder);
+          return nullptr;
+        }
         if (*open) return ButtonFlow(flow);
         // The engineer page's restore of defaults says nothing without a mouse.
         if (flow != DeviceFlow::RestoreBuiltIn) Say("Str020");
@@ -48,6 +54,12 @@ bool ImageFlows::Start(DeviceFlow flow, Done done) {
       });
   };
   return Begin(check, std::move(done));
+}
+
+// Another program is in the middle of a transaction with the mouse.
+void ImageFlows::SayInUse(const std::string& holder) {
+  dialogs_.ShowMessage(
+      {"", "The mouse is in use by " + holder + ". Try again when it has finished.", MessageStyle::Dialog});
 }
 
 ImageFlows::Next ImageFlows::ButtonFlow(DeviceFlow flow) {

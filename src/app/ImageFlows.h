@@ -117,6 +117,7 @@ class ImageFlows final : public WatchListener {
   void ReportWrite(WriteOutcome outcome);
 
   void Say(std::string_view id, MessageStyle style = MessageStyle::Dialog);
+  void SayInUse(const std::string& holder);
   void LockPages();
   void UnlockPages();
   void ShowWorkingImage(PagesChange change);
@@ -135,7 +136,7 @@ class ImageFlows final : public WatchListener {
   FlowResult result_;
   std::vector<WatchEvent> watchEvents_;  // written by the watch during a tick only
   bool tickShowsImage_ = false;          // whether the pages showed the mouse's image when the tick began
-  std::string openProblems_;
+  std::string openProblems_;  // why the mouse cannot be used, as the last tick found and said it
   // What the pages would have written when they last matched the mouse.
   std::optional<DeviceImage> mouseHolds_;
   bool pagesLocked_ = true;  // the overlays are visible from the window's creation

@@ -1,5 +1,7 @@
 // Identifying the mouse, reading its image, and the connection watch's tick.
 
+#include <algorithm>
+
 #include "device/OpenProblems.h"
 #include "image/FieldConversions.h"
 #include "app/FlowMessages.h"
@@ -68,31 +70,44 @@ void ImageFlows::ShowImageRead(const ImageRead& read) {
   DeviceReady();
 }
 
+// While another program holds the mouse, the tick is skipped; a search
+// whose identification found the mouse taken is made again on the next.
 bool ImageFlows::DevTimerTimer(ConnectionWatch& watch) {
   if (runner_.Busy()) return false;
   tickShowsImage_ = !state_.noDevice;
   auto found = std::make_shared<IdentifyRead>();
   auto why = std::make_shared<std::string>();
+  auto skipped = std::make_shared<bool>(false);
   Next tick = MakeDeviceJob(
-      [this, &watch, found, why, accepted = accepted_](DeviceWork& work) {
+      [this, &watch, found, why, skipped, accepted = accepted_](DeviceWork& work) {
         watchEvents_.clear();
+        *skipped = !work.link.Holder().empty();
+        if (*skipped) return;
         watch.DevTimerTimer();
         if (!watchEvents_.empty() && watchEvents_.back() == WatchEvent::Opened) {
           *found = IdentifyAndRead(work.link, accepted);
+          if (!work.link.TakenBy().empty()) {
+            watchEvents_.clear();
+            watch.SearchAgain();
+            *skipped = true;
+          }
         }
         *why = DescribeOpenProblems(work.link.OpenProblems());
       },
-      [this, found, why]() -> Next {
-        openProblems_ = *why;
-        ShowWatchEvents(watchEvents_, *found, *why);
+      [this, found, why, skipped]() -> Next {
+        if (!*skipped) ShowWatchEvents(watchEvents_, *found, *why);
         return nullptr;
       },
       WatchDuringJob::Running);
   return Begin([&tick] { return std::move(tick); });
 }
 
+// A mouse that is plugged in but cannot be used is said at once, and again
+// whenever the reason changes; a loss says it with the loss.
 void ImageFlows::ShowWatchEvents(const std::vector<WatchEvent>& events, const IdentifyRead& found,
                                  const std::string& why) {
+  const bool saidBefore = why == openProblems_;
+  openProblems_ = why;
   for (WatchEvent event : events) {
     if (event == WatchEvent::Lost) {
       DeviceLost(why);
@@ -100,6 +115,8 @@ void ImageFlows::ShowWatchEvents(const std::vector<WatchEvent>& events, const Id
       ShowIdentifyRead(found);
     }
   }
+  const bool lost = std::find(events.begin(), events.end(), WatchEvent::Lost) != events.end();
+  if (!lost && !saidBefore && !why.empty()) dialogs_.ShowMessage({"Str100", WaitingText(texts_, why), MessageStyle::Dialog});
 }
 
 }  // namespace veltrax

@@ -84,8 +84,31 @@ bool DeviceLink::Exchange(const std::array<uint8_t, kReportLength>& request, con
   return false;
 }
 
+// The lock is held from the beginning of a transaction to its end; a
+// transaction the mouse never opened holds nothing.
 bool DeviceLink::SendCommand(Command code, uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-  return Exchange(Request(code, a, b, c, d), kCommandTiming);
+  if (code == Command::BeginTransactionCmd && !TakeLock()) return false;
+  const bool done = Exchange(Request(code, a, b, c, d), kCommandTiming);
+  if ((code == Command::BeginTransactionCmd && !done) || code == Command::EndTransactionCmd) ReleaseLock();
+  return done;
+}
+
+bool DeviceLink::TakeLock() {
+  takenBy_.clear();
+  if (!lock_ || holdsLock_ || !device_) return true;
+  takenBy_ = lock_->Take(devicePath_);
+  holdsLock_ = takenBy_.empty();
+  return holdsLock_;
+}
+
+void DeviceLink::ReleaseLock() {
+  if (holdsLock_) lock_->Release();
+  holdsLock_ = false;
+}
+
+std::string DeviceLink::Holder() {
+  if (!lock_ || holdsLock_ || !device_) return {};
+  return lock_->Holder(devicePath_);
 }
 
 bool DeviceLink::ReadDataChunk() {
@@ -197,10 +220,10 @@ bool DeviceLink::CloseTransaction() {
   return SendCommand(Command::EndTransactionCmd) && reloaded;
 }
 
-bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t versionNumber) {
+std::unique_ptr<HidDevice> DeviceLink::Scan(uint32_t vendorId, uint32_t productId, uint32_t versionNumber,
+                                            std::string& keptPath) {
   openProblems_.clear();
   std::unique_ptr<HidDevice> kept;
-  std::string keptPath;
   for (const HidInterfaceInfo& info : transport_.Enumerate()) {
     const bool idsMatch = info.vendorId == vendorId && info.productId == productId;
     OpenResult opened = transport_.Open(info.path);
@@ -208,26 +231,42 @@ bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t vers
       if (idsMatch) NoteOpenFailure(info.path, opened);
       continue;
     }
-    if (idsMatch && info.releaseNumber != versionNumber) NoteOtherRelease(info);
-    if (idsMatch && info.releaseNumber == versionNumber && info.featureReportLength == kReportLength) {
+    if (!idsMatch) continue;
+    if (info.releaseNumber != versionNumber) {
+      NoteOtherRelease(info);
+    } else if (info.featureReportLength == kReportLength) {
       kept = std::move(opened.device);  // the last match wins; an earlier one is closed
       keptPath = info.path;
+    } else {
+      NoteOtherReportLength(info);
     }
   }
+  if (kept) openProblems_.clear();
+  return kept;
+}
+
+bool DeviceLink::OpenDevice(uint32_t vendorId, uint32_t productId, uint32_t versionNumber) {
+  std::string keptPath;
+  std::unique_ptr<HidDevice> kept = Scan(vendorId, productId, versionNumber, keptPath);
   if (!kept) return false;
+  ReleaseLock();  // the lock of the interface this one replaces
   device_ = std::move(kept);
   gone_ = false;
   devicePath_ = keptPath;
   vendorId_ = vendorId;
   productId_ = productId;
   reportLength_ = kReportLength;
-  openProblems_.clear();
   return true;
+}
+
+void DeviceLink::CheckOpenProblems(uint32_t vendorId, uint32_t productId, uint32_t versionNumber) {
+  std::string unused;
+  (void)Scan(vendorId, productId, versionNumber, unused);
 }
 
 void DeviceLink::NoteOpenFailure(const std::string& path, const OpenResult& opened) {
   const auto kind = opened.permissionDenied ? OpenProblem::Kind::NoPermission : OpenProblem::Kind::CannotOpen;
-  openProblems_.push_back({kind, path, opened.error, 0});
+  openProblems_.push_back({kind, path, opened.error, 0, 0});
 }
 
 // A mouse shows one release on each of its interfaces: say it once.
@@ -235,7 +274,15 @@ void DeviceLink::NoteOtherRelease(const HidInterfaceInfo& info) {
   for (const OpenProblem& p : openProblems_) {
     if (p.kind == OpenProblem::Kind::OtherRelease && p.release == info.releaseNumber) return;
   }
-  openProblems_.push_back({OpenProblem::Kind::OtherRelease, info.path, {}, info.releaseNumber});
+  openProblems_.push_back({OpenProblem::Kind::OtherRelease, info.path, {}, info.releaseNumber, 0});
+}
+
+// An interface without feature reports (the mouse's pointer) is no
+// problem: the mouse's configuration may be on another of its interfaces.
+void DeviceLink::NoteOtherReportLength(const HidInterfaceInfo& info) {
+  if (info.featureReportLength == 0) return;
+  openProblems_.push_back({OpenProblem::Kind::OtherReportLength, info.path, {}, info.releaseNumber,
+                           info.featureReportLength});
 }
 
 bool DeviceLink::StillPresent() {
@@ -245,7 +292,13 @@ bool DeviceLink::StillPresent() {
   return listed && !gone_ && device_->Present();
 }
 
+void DeviceLink::CloseHandle() {
+  ReleaseLock();
+  device_.reset();
+}
+
 void DeviceLink::DropDevice() {
+  ReleaseLock();
   device_.reset();
   vendorId_ = 0;
   productId_ = 0;

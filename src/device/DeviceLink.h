@@ -12,6 +12,7 @@
 #include "device/HidTransport.h"
 #include "device/Protocol.h"
 #include "device/Sleeper.h"
+#include "device/TransactionLock.h"
 #include "device/TransferProgress.h"
 
 namespace veltrax {
@@ -47,11 +48,13 @@ struct OpenProblem {
     NoPermission,  // the user may not open its node (no udev rule yet)
     CannotOpen,    // another reason the system gave
     OtherRelease,  // it opens, but it is another release of the mouse
+    OtherReportLength,  // the right release, but its feature reports have another length
   };
   Kind kind = Kind::CannotOpen;
   std::string path;
   std::string reason;    // the system's words for a failed open
   uint16_t release = 0;  // the release it has, for OtherRelease
+  int reportLength = 0;  // the length its feature reports have, for OtherReportLength
 };
 
 class DeviceLink {
@@ -63,6 +66,14 @@ class DeviceLink {
   // Debug tracing, off by default: every feature request as a hex dump.
   using TraceSink = std::function<void(const std::string&)>;
   void SetTrace(TraceSink sink) { trace_ = std::move(sink); }
+
+  // Taken for every transaction when set; nullptr: nobody else to wait for.
+  void SetTransactionLock(TransactionLock* lock) { lock_ = lock; }
+  // Who held the mouse when the last BeginTransactionCmd could not be sent
+  // for it; empty when the last one was.
+  const std::string& TakenBy() const { return takenBy_; }
+  // Who holds the open mouse now, without taking it; empty when free.
+  std::string Holder();
 
   bool IsOpen() const { return device_ != nullptr; }
   uint32_t VendorId() const { return vendorId_; }
@@ -112,6 +123,8 @@ class DeviceLink {
   // Interfaces with the served ids that the last OpenDevice could not open
   // or did not take, with why: each path once, each other release once.
   const std::vector<OpenProblem>& OpenProblems() const { return openProblems_; }
+  // Finds the problems as OpenDevice would, and keeps nothing open.
+  void CheckOpenProblems(uint32_t vendorId, uint32_t productId, uint32_t versionNumber);
   // Path of the open interface; empty before the first open.
   const std::string& DevicePath() const { return devicePath_; }
   // Whether the open interface still enumerates and the system still has
@@ -124,23 +137,33 @@ class DeviceLink {
   // Closes the handle and clears vendor and product id.
   void DropDevice();
   // Closes the handle only; the ids stay.
-  void CloseHandle() { device_.reset(); }
+  void CloseHandle();
 
   int CountHidInterfaces() { return transport_.CountOpenable(); }
 
  private:
   void Trace(const char* what, bool ok) const;
+  // Every interface tried: the one to keep, and openProblems_ for the rest.
+  std::unique_ptr<HidDevice> Scan(uint32_t vendorId, uint32_t productId, uint32_t versionNumber,
+                                  std::string& keptPath);
   void NoteOpenFailure(const std::string& path, const OpenResult& opened);
   void NoteOtherRelease(const HidInterfaceInfo& info);
+  void NoteOtherReportLength(const HidInterfaceInfo& info);
   bool Exchange(const std::array<uint8_t, kReportLength>& request, const ExchangeTiming& timing);
   // After a failed feature request: whether the device has gone away.
   bool DeviceGone();
+  // The lock for a transaction that begins; false when another program holds it.
+  bool TakeLock();
+  void ReleaseLock();
   TransferResult ReadChunks(uint16_t address, uint16_t length, std::span<uint8_t> dest, int lastIndex, bool quiet);
 
   HidTransport& transport_;
   Sleeper& sleeper_;
   TransferProgress* progress_ = nullptr;
   TraceSink trace_;
+  TransactionLock* lock_ = nullptr;
+  bool holdsLock_ = false;
+  std::string takenBy_;
 
   std::unique_ptr<HidDevice> device_;
   std::string devicePath_;

@@ -1,5 +1,6 @@
 #include "device/HidapiTransport.h"
 
+#include <fcntl.h>
 #include <hidapi/hidapi.h>
 #include <unistd.h>
 
@@ -7,7 +8,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "base/FileIo.h"
@@ -69,25 +72,43 @@ HidapiTransport::HidapiTransport() { hid_init(); }
 
 HidapiTransport::~HidapiTransport() { hid_exit(); }
 
+// hidapi lists a node once for each top-level collection of its report
+// descriptor; the node is one interface, listed once.
 std::vector<HidInterfaceInfo> HidapiTransport::Enumerate() {
   std::vector<HidInterfaceInfo> result;
+  std::set<std::string> listed;
   hid_device_info* list = hid_enumerate(0, 0);
   for (hid_device_info* d = list; d != nullptr; d = d->next) {
-    if (d->path == nullptr) continue;
+    if (d->path == nullptr || !listed.insert(d->path).second) continue;
     result.push_back({d->path, d->vendor_id, d->product_id, d->release_number, FeatureLengthOfNode(d->path)});
   }
   hid_free_enumeration(list);
   return result;
 }
 
+namespace {
+
+std::string Narrow(const wchar_t* text) {
+  std::string narrow;
+  for (; text != nullptr && *text != L'\0'; ++text) narrow += *text < 0x80 ? static_cast<char>(*text) : '?';
+  return narrow;
+}
+
+}  // namespace
+
+// The system's own reason: the node opened as hidapi opens it, which gives
+// the errno hidapi saw (a permission denied, a busy device), or else the
+// reason hidapi gave.
 OpenResult HidapiTransport::Open(const std::string& path) {
   if (hid_device* handle = hid_open_path(path.c_str())) return {std::make_unique<HidapiDevice>(handle, path), {}};
-  // hidapi does not say why; ask the node itself.
-  if (::access(path.c_str(), R_OK | W_OK) != 0) {
+  const std::string hidapiReason = Narrow(hid_error(nullptr));
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
     const int err = errno;
     return {nullptr, std::strerror(err), err == EACCES || err == EPERM};
   }
-  return {nullptr, "cannot be opened", false};
+  ::close(fd);
+  return {nullptr, hidapiReason.empty() ? "cannot be opened" : hidapiReason, false};
 }
 
 }  // namespace veltrax

@@ -52,6 +52,10 @@ std::string DescribeOpenProblems(const std::vector<OpenProblem>& problems) {
     } else if (p.kind == OpenProblem::Kind::OtherRelease) {
       paragraph("A VELTRAX mouse of release 0x" + Hex4(p.release, true) + " was found at " + p.path +
                 "; this program serves release 0x" + Hex4(kRequiredRelease, true) + " only.");
+    } else if (p.kind == OpenProblem::Kind::OtherReportLength) {
+      paragraph("A VELTRAX mouse was found at " + p.path + ", but its interface's feature reports are " +
+                std::to_string(p.reportLength) + " bytes, not " + std::to_string(kReportLength) +
+                "; this program cannot use it.");
     }
   }
   return text;

@@ -68,6 +68,12 @@ Status SimulatedMouse::SaveLocked() {
   return saved;
 }
 
+// Memory of its own not kept yet is not overwritten.
+void SimulatedMouse::TakeOverKeptMemory() {
+  if (!keeper_ || dirty_) return;
+  if (std::optional<MemoryImage> kept = keeper_->TakeChanged()) memory_ = *kept;
+}
+
 void SimulatedMouse::CheckUnplug() {
   if (faults_.unplugAfter && requestsSeen_ >= *faults_.unplugAfter) {
     plugged_ = false;
@@ -216,6 +222,7 @@ bool SimulatedMouse::Perform(const std::array<uint8_t, kReportLength>& request) 
 
   switch (code) {
     case Command::BeginTransactionCmd:
+      TakeOverKeptMemory();
       inTransaction_ = true;
       statusQueried_ = reloaded_ = false;
       readLeft_ = writeLeft_ = 0;

@@ -27,6 +27,9 @@ class MemoryKeeper {
  public:
   virtual ~MemoryKeeper() = default;
   [[nodiscard]] virtual Status Keep(const MemoryImage& memory) = 0;
+  // Memory another program kept there since this keeper last kept or took
+  // it, which the mouse takes over; nothing when there is none.
+  virtual std::optional<MemoryImage> TakeChanged() = 0;
 };
 
 struct SimOptions {
@@ -97,6 +100,9 @@ class SimulatedMouse final : public HidTransport {
   void AdvanceAfterRefusal(Command code);
   uint8_t ReadByte(int address) const;
   Status SaveLocked();
+  // Another program's transaction may have kept other memory since this
+  // one last kept its own: that memory is taken over then.
+  void TakeOverKeptMemory();
   void CheckUnplug();  // the unplug fault takes effect
 
   mutable std::mutex mutex_;

@@ -160,5 +160,103 @@ TEST_F(FlowTest, TheSearchSaysWhyAMouseCannotBeUsed) {
   }
 }
 
+// With no node that opens, the count never rises: the watch still says at
+// once why the mouse cannot be used, and again only when the reason changes.
+TEST_F(FlowTest, TheWatchSaysWhyTheMouseIsUnusableAtStartAndOnEachChange) {
+  mouse.Faults().denied = true;
+  ConnectionWatch watch(link, clock, flows);
+  auto tick = [&] {
+    EXPECT_TRUE(flows.DevTimerTimer(watch));
+    return host.messages.size();
+  };
+  EXPECT_EQ(tick(), 1U);
+  EXPECT_THAT(host.messages[0].text, HasSubstr("may not open it"));
+  EXPECT_EQ(tick(), 1U) << "the same reason is not said again";
+  mouse.Faults().denied = false;
+  mouse.Faults().release = 0x0200;  // now it opens, the count rises and the search says why
+  EXPECT_EQ(tick(), 2U);
+  EXPECT_THAT(host.messages[1].text, HasSubstr("release 0x0200 was found"));
+  EXPECT_EQ(tick(), 2U);
+  mouse.Faults().release.reset();
+  mouse.Faults().denied = true;  // the count falls: nothing was shown to lose, but the reason changed
+  EXPECT_EQ(tick(), 3U);
+  EXPECT_THAT(host.messages[2].text, HasSubstr("may not open it"));
+  EXPECT_FALSE(link.IsOpen());
+}
+
+// Another program's transaction: the watch skips its tick, a flow started
+// meanwhile says so and sends nothing.
+TEST_F(FlowTest, WhileAnotherProgramHoldsTheMouseTheWatchWaitsAndAFlowSaysSo) {
+  struct HeldElsewhere final : TransactionLock {
+    std::string Take(const std::string&) override { return "veltraxctl (pid 7)"; }
+    void Release() override {}
+    std::string Holder(const std::string&) override { return "veltraxctl (pid 7)"; }
+  } held;
+  Ready();
+  link.SetTransactionLock(&held);
+  ConnectionWatch watch(link, clock, flows);
+  ASSERT_TRUE(flows.DevTimerTimer(watch));
+  EXPECT_EQ(watch.PreviousCount(), 0) << "the tick was skipped";
+  ASSERT_TRUE(flows.Start(DeviceFlow::Read));
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_EQ(host.messages[0].text, "The mouse is in use by veltraxctl (pid 7). Try again when it has finished.");
+  EXPECT_TRUE(mouse.Log().empty());
+  link.SetTransactionLock(nullptr);
+}
+
+// However the mouse goes and comes back around a flow, even back before
+// the loss was said, the next tick reads it again: a flow that found the
+// mouse gone and the watch agree that it was lost.
+TEST_F(FlowTest, AMouseThatComesBackIsReadAgainInEveryOrder) {
+  auto wiggle = [this](int atChunk) {
+    host.onChunk = [this, atChunk](int done, int) {
+      if (done != atChunk) return;
+      mouse.Unplug();
+      mouse.Plug();
+      host.onChunk = nullptr;
+    };
+  };
+  const struct {
+    const char* name;
+    bool readFirst;  // the watch found and read the mouse before the loss
+    std::function<void()> lose;
+  } cases[] = {
+      {"unplugged during the first read, back before the message is closed", false, [&] { wiggle(100); }},
+      {"unplugged during Apply, back", true,
+       [&] {
+         wiggle(50);
+         ASSERT_TRUE(flows.Start(DeviceFlow::Apply));
+       }},
+      {"a wiggle while idle, then Read", true,
+       [&] {
+         mouse.Unplug();
+         mouse.Plug();
+         ASSERT_TRUE(flows.Start(DeviceFlow::Read));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    link.DropDevice();
+    flows.RefreshErrorAP();
+    ConnectionWatch watch(link, clock, flows);
+    if (c.readFirst) {
+      ASSERT_TRUE(flows.DevTimerTimer(watch));
+      ASSERT_FALSE(flows.State().noDevice);
+    }
+    host.messages.clear();
+    c.lose();
+    if (!c.readFirst) {
+      ASSERT_TRUE(flows.DevTimerTimer(watch));
+    }
+    ASSERT_EQ(host.MessageIds(), std::vector<std::string>{"Str100"}) << "the loss was said";
+    ASSERT_TRUE(flows.State().noDevice);
+    ASSERT_TRUE(flows.DevTimerTimer(watch));
+    EXPECT_FALSE(flows.State().noDevice);
+    EXPECT_TRUE(link.IsOpen());
+    EXPECT_FALSE(flows.PagesLocked());
+    EXPECT_EQ(host.messages.size(), 1U) << "nothing more was said";
+  }
+}
+
 }  // namespace
 }  // namespace veltrax

@@ -53,6 +53,22 @@ TEST_F(StateFileTest, MemoryWrittenInOneRunIsThereInTheNext) {
   EXPECT_EQ(again.value()->Memory()[11], 0x5A);
 }
 
+// Two programs simulating one mouse through one file: a transaction starts
+// from what the other program kept, not from memory read at the start.
+TEST_F(StateFileTest, AMouseSharedThroughItsFileTakesOverWhatAnotherProgramKept) {
+  auto window = SimulatedMouseWithState(options, stateFile);
+  auto shell = SimulatedMouseWithState(options, stateFile);
+  ASSERT_TRUE(window && shell);
+  EXPECT_TRUE(WriteByte(*shell.value()));
+  EXPECT_EQ(window.value()->Memory()[10], 0x5A) << "taken over only when a transaction begins";
+  VirtualClock clock;
+  DeviceLink link(*window.value(), clock);
+  ASSERT_TRUE(link.OpenDevice(kServedVendorId, kServedProductId, kRequiredRelease));
+  ASSERT_EQ(link.IdentityGate(), GateOutcome::Passed);
+  EXPECT_EQ(window.value()->Memory()[10], 0x33);
+  EXPECT_TRUE(link.CloseTransaction());
+}
+
 TEST_F(StateFileTest, StateThatCannotBeKeptIsSaid) {
   // A state file whose folder is a file cannot even be created.
   ASSERT_TRUE(WriteFileAtomically(folder / "plain", std::vector<uint8_t>{1}));

@@ -30,6 +30,9 @@ TEST(OpenProblemsTest, EachProblemSaysWhatIsWrongAndHowToMendIt) {
       {{{Kind::OtherRelease, "/dev/hidraw6", "", 0x0105}},
        {"release 0x0105 was found at /dev/hidraw6; this program serves release 0x0104 only"},
        {install}},
+      {{{Kind::OtherReportLength, "/dev/hidraw7", "", 0x0104, 16}},
+       {"found at /dev/hidraw7, but its interface's feature reports are 16 bytes, not 8"},
+       {install, "release"}},
   };
   for (const auto& c : cases) {
     const std::string text = DescribeOpenProblems(c.problems);

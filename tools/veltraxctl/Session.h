@@ -40,6 +40,7 @@ class Session {
 
   std::unique_ptr<DeviceBackend> backend_;
   bool keepsBackups_ = true;
+  std::unique_ptr<TransactionLock> lock_;
 };
 
 // Why the last OpenDevice found no mouse to use, for the user.

@@ -32,6 +32,8 @@ Result<std::unique_ptr<Application>> Application::Create(const AppOptions& optio
   if (!backend) return backend.error();
   std::unique_ptr<Application> app(new Application());
   app->backend_ = std::move(backend).value();
+  app->lock_ = DeviceLock::ForMouse("veltrax", std::chrono::milliseconds(0), {}, options.simulate, options.stateFile);
+  if (app->lock_) app->Link().SetTransactionLock(app->lock_.get());
   app->window_ = std::make_unique<MainWindow>(app->Link(), app->backend_->Pauses(), options.simulate);
   if (options.engineer) app->window_->ShowEngineerButtons();
   app->loading_ = std::make_unique<LoadingWindow>();

@@ -6,6 +6,7 @@
 
 #include "base/Error.h"
 #include "app/DeviceBackend.h"
+#include "app/DeviceLock.h"
 #include "gui/window/AppOptions.h"
 
 namespace veltrax::gui {
@@ -31,6 +32,7 @@ class Application {
   Application() = default;
 
   std::unique_ptr<DeviceBackend> backend_;
+  std::unique_ptr<DeviceLock> lock_;  // the window waits for nobody: its watch and flows say so instead
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<LoadingWindow> loading_;
 };
