@@ -89,8 +89,8 @@ int Startup(int argc, char** argv) {
     return 1;
   }
   const double rss = ResidentMb();
-  std::printf("first_frame_ms=%.1f rss_mb=%.1f %s\n", *firstFrame.ms, rss,
-              GoalText({{"first_frame_ms", *firstFrame.ms, kMaxFirstFrameMs, true}, {"rss_mb", rss, kMaxRssMb, true}})
-                  .c_str());
+  std::printf(
+      "first_frame_ms=%.1f rss_mb=%.1f %s\n", *firstFrame.ms, rss,
+      GoalText({{"first_frame_ms", *firstFrame.ms, kMaxFirstFrameMs, true}, {"rss_mb", rss, kMaxRssMb, true}}).c_str());
   return 0;
 }

@@ -24,9 +24,15 @@ double FloorMs(const SimulatedMouse& mouse) {
   double ms = 0;
   for (const SimExchange& e : mouse.Log()) {
     switch (e.code()) {
-      case Command::ReadDataCmd: ms += kReadDataTiming.pauseAfterSet; break;
-      case Command::WriteDataCmd: ms += kWriteDataTiming.pauseAfterSet; break;
-      default: ms += kCommandTiming.pauseAfterSet; break;
+      case Command::ReadDataCmd:
+        ms += kReadDataTiming.pauseAfterSet;
+        break;
+      case Command::WriteDataCmd:
+        ms += kWriteDataTiming.pauseAfterSet;
+        break;
+      default:
+        ms += kCommandTiming.pauseAfterSet;
+        break;
     }
   }
   return ms;
@@ -99,6 +105,7 @@ int TargetedShow() {
     if (run == 0 || ms < best) best = ms;
     floor = FloorMs(bench.mouse);
   }
-  std::printf("show_ms=%.1f show_floor_ms=%.0f %s\n", best, floor, GoalText({{"show_ms", best, kMaxShowMs, true}}).c_str());
+  std::printf("show_ms=%.1f show_floor_ms=%.0f %s\n", best, floor,
+              GoalText({{"show_ms", best, kMaxShowMs, true}}).c_str());
   return 0;
 }

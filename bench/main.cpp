@@ -8,19 +8,19 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 #include "Goal.h"
 #include "Startup.h"
 #include "Targeted.h"
+#include "app/ImageFlows.h"
 #include "cli/CommandLine.h"
 #include "device/DeviceLink.h"
 #include "device/ServedModel.h"
 #include "image/DefaultImages.h"
-#include "app/ImageFlows.h"
 #include "sim/SimulatedMouse.h"
 
 namespace {
@@ -78,8 +78,8 @@ int Transfer() {
   const double writeRatio = write.wallMs / kWriteFloorMs;
   std::printf("read_ms=%.1f read_floor_ms=%.0f read_ratio=%.4f read_cpu_ms=%.1f %s\n", read.wallMs, kReadFloorMs,
               readRatio, read.cpuMs, GoalText({{"read_ratio", readRatio, kMaxRatio}}).c_str());
-  std::printf("write_ms=%.1f write_floor_ms=%.0f write_ratio=%.4f write_cpu_ms=%.1f %s\n", write.wallMs,
-              kWriteFloorMs, writeRatio, write.cpuMs, GoalText({{"write_ratio", writeRatio, kMaxRatio}}).c_str());
+  std::printf("write_ms=%.1f write_floor_ms=%.0f write_ratio=%.4f write_cpu_ms=%.1f %s\n", write.wallMs, kWriteFloorMs,
+              writeRatio, write.cpuMs, GoalText({{"write_ratio", writeRatio, kMaxRatio}}).c_str());
   const double ratio = readRatio > writeRatio ? readRatio : writeRatio;
   std::printf("ratio=%.4f %s\n", ratio, GoalText({{"ratio", ratio, kMaxRatio}}).c_str());
   return 0;
@@ -103,9 +103,8 @@ int Apply() {
     std::fprintf(stderr, "veltrax-bench: the simulated mouse does not open\n");
     return 1;
   }
-  const Timing apply = Measure([&] {
-    return flows.DownloadParameter() && flows.LastResult().write == WriteOutcome::Verified;
-  });
+  const Timing apply =
+      Measure([&] { return flows.DownloadParameter() && flows.LastResult().write == WriteOutcome::Verified; });
   const double ratio = apply.wallMs / kApplyFloorMs;
   std::printf("apply_ms=%.1f apply_floor_ms=%.0f apply_ratio=%.4f apply_cpu_ms=%.1f %s\n", apply.wallMs, kApplyFloorMs,
               ratio, apply.cpuMs, GoalText({{"apply_ratio", ratio, kMaxRatio}}).c_str());
@@ -115,16 +114,20 @@ int Apply() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"veltrax-bench: times the VELTRAX configurator against its goals; each line ends with its goal "
-               "and whether it was met.",
-               "veltrax-bench"};
+  CLI::App app{
+      "veltrax-bench: times the VELTRAX configurator against its goals; each line ends with its goal "
+      "and whether it was met.",
+      "veltrax-bench"};
   veltrax::cli::FollowConventions(app);
   app.require_subcommand(1);
   int (*chosen)() = nullptr;
   app.add_subcommand("transfer", "A whole-image read and write against the protocol's floor (ratio goal <= 1.03)")
       ->callback([&] { chosen = Transfer; });
-  app.add_subcommand("apply", "The whole Apply flow against its floor (ratio goal <= 1.03)")->callback([&] { chosen = Apply; });
-  app.add_subcommand("set", "One setting changed on the mouse, only what changes written (goal < 400 ms, ratio <= 1.05)")
+  app.add_subcommand("apply", "The whole Apply flow against its floor (ratio goal <= 1.03)")->callback([&] {
+    chosen = Apply;
+  });
+  app.add_subcommand("set",
+                     "One setting changed on the mouse, only what changes written (goal < 400 ms, ratio <= 1.05)")
       ->callback([&] { chosen = TargetedSet; });
   app.add_subcommand("show", "Reading what the settings of the mouse show, no macro bound (goal < 300 ms)")
       ->callback([&] { chosen = TargetedShow; });

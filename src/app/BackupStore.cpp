@@ -38,9 +38,8 @@ bool IsStamp(std::string_view text) {
 
 bool IsCause(std::string_view cause) {
   if (cause.empty() || cause.front() == '-' || cause.back() == '-') return false;
-  return std::all_of(cause.begin(), cause.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-  });
+  return std::all_of(cause.begin(), cause.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
 }
 
 // A trailing "-N" (N from 2): which backup of its second and cause it is.

@@ -38,7 +38,8 @@ class BackupStore {
   static constexpr int kKept = 50;
   using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-  explicit BackupStore(std::filesystem::path folder, Clock clock = [] { return std::chrono::system_clock::now(); });
+  explicit BackupStore(
+      std::filesystem::path folder, Clock clock = [] { return std::chrono::system_clock::now(); });
 
   const std::filesystem::path& Folder() const { return folder_; }
 

@@ -35,8 +35,8 @@ DeviceLock::DeviceLock(std::string program, std::chrono::milliseconds wait, Wait
                        std::optional<std::string> key)
     : program_(std::move(program)), wait_(wait), waiting_(std::move(waiting)), key_(std::move(key)) {}
 
-std::unique_ptr<DeviceLock> DeviceLock::ForMouse(std::string program, std::chrono::milliseconds wait,
-                                                 Waiting waiting, bool simulate, const std::string& stateFile) {
+std::unique_ptr<DeviceLock> DeviceLock::ForMouse(std::string program, std::chrono::milliseconds wait, Waiting waiting,
+                                                 bool simulate, const std::string& stateFile) {
   if (simulate && stateFile.empty()) return nullptr;
   std::optional<std::string> key;
   if (simulate) key = std::filesystem::absolute(stateFile).lexically_normal().string();

@@ -21,13 +21,18 @@ std::string WaitingText(const TextTable& texts, const std::string& why) {
 
 std::optional<Message> ReadMessage(ReadOutcome outcome, const TextTable& texts) {
   switch (outcome) {
-    case ReadOutcome::WrongModel: return Said("Str020", texts, MessageStyle::SystemBox);
-    case ReadOutcome::IdentityRejected: return Said("Str107", texts, MessageStyle::SystemBox);
-    case ReadOutcome::ReadFailed: return Said("Str109", texts);
-    case ReadOutcome::Unplugged: return Message{"Str100", WaitingText(texts), MessageStyle::Dialog};
+    case ReadOutcome::WrongModel:
+      return Said("Str020", texts, MessageStyle::SystemBox);
+    case ReadOutcome::IdentityRejected:
+      return Said("Str107", texts, MessageStyle::SystemBox);
+    case ReadOutcome::ReadFailed:
+      return Said("Str109", texts);
+    case ReadOutcome::Unplugged:
+      return Message{"Str100", WaitingText(texts), MessageStyle::Dialog};
     case ReadOutcome::NoAnswer:
     case ReadOutcome::NoMarker:
-    case ReadOutcome::Read: break;
+    case ReadOutcome::Read:
+      break;
   }
   return std::nullopt;
 }
@@ -38,15 +43,18 @@ Message NotBackedUpMessage(const std::string& why) {
 
 std::optional<Message> WriteMessage(WriteOutcome outcome, const TextTable& texts) {
   switch (outcome) {
-    case WriteOutcome::Unplugged: return Message{"Str100", WaitingText(texts), MessageStyle::Dialog};
+    case WriteOutcome::Unplugged:
+      return Message{"Str100", WaitingText(texts), MessageStyle::Dialog};
     case WriteOutcome::EndRefused:
       return Message{"Str109", texts.Text("Str109") + "\n" + kEndRefusedText, MessageStyle::Dialog};
     case WriteOutcome::GateFailed:
     case WriteOutcome::WriteRefused:
-    case WriteOutcome::Unverified: return Said("Str109", texts);
+    case WriteOutcome::Unverified:
+      return Said("Str109", texts);
     case WriteOutcome::Verified:
     case WriteOutcome::NoDevice:
-    case WriteOutcome::NotBackedUp: break;
+    case WriteOutcome::NotBackedUp:
+      break;
   }
   return std::nullopt;
 }

@@ -16,35 +16,35 @@ enum class DeviceFlow {
   LoadProfile,     // Btn_Load_1..4, Btn_Load_6
 };
 
-enum class [[nodiscard]] ReadOutcome {
-  NoAnswer,          // the transaction could not be opened
-  NoMarker,          // the status reply lacked the identity marker
-  IdentityRejected,  // served model with unexpected identity bytes (Str107)
-  WrongModel,        // status flag clear or another model (Str020), device dropped
-  ReadFailed,        // the identity or the image could not be read (Str109); nothing shown changed
-  Unplugged,         // the mouse went away during the read (Str100, the no-device state)
-  Read,              // the image is on the pages
+enum class [[nodiscard]] ReadOutcome{
+    NoAnswer,          // the transaction could not be opened
+    NoMarker,          // the status reply lacked the identity marker
+    IdentityRejected,  // served model with unexpected identity bytes (Str107)
+    WrongModel,        // status flag clear or another model (Str020), device dropped
+    ReadFailed,        // the identity or the image could not be read (Str109); nothing shown changed
+    Unplugged,         // the mouse went away during the read (Str100, the no-device state)
+    Read,              // the image is on the pages
 };
 
-enum class [[nodiscard]] WriteOutcome {
-  NoDevice,      // no mouse open (Str020)
-  GateFailed,    // the mouse refused the transaction or is not served (Str109); nothing written
-  WriteRefused,  // the mouse refused the write's address command (Str109); nothing written
-  NotBackedUp,   // what the mouse held could not be kept as a backup first; nothing written
-  Unverified,    // a repair or the read-back was refused, bytes were not read back, or still differ (Str109)
-  EndRefused,    // verified, but the mouse did not acknowledge the end of the transaction (Str109)
-  Unplugged,     // the mouse went away during the write (Str100, the no-device state)
-  Verified,      // the mouse holds the working image and closed the transaction
+enum class [[nodiscard]] WriteOutcome{
+    NoDevice,      // no mouse open (Str020)
+    GateFailed,    // the mouse refused the transaction or is not served (Str109); nothing written
+    WriteRefused,  // the mouse refused the write's address command (Str109); nothing written
+    NotBackedUp,   // what the mouse held could not be kept as a backup first; nothing written
+    Unverified,    // a repair or the read-back was refused, bytes were not read back, or still differ (Str109)
+    EndRefused,    // verified, but the mouse did not acknowledge the end of the transaction (Str109)
+    Unplugged,     // the mouse went away during the write (Str100, the no-device state)
+    Verified,      // the mouse holds the working image and closed the transaction
 };
 
-enum class [[nodiscard]] ProfileOutcome {
-  NoDevice,    // Str020
-  Cancelled,   // the file dialog was closed
-  Refused,     // the file could not be read or written, or is no profile (Str102)
-  ReadFailed,  // saving: the mouse's image could not be read, no file written
-  Saved,
-  Verified,    // loading: written to the mouse and verified
-  Unverified,  // loading: on the pages, but the mouse does not hold it
+enum class [[nodiscard]] ProfileOutcome{
+    NoDevice,    // Str020
+    Cancelled,   // the file dialog was closed
+    Refused,     // the file could not be read or written, or is no profile (Str102)
+    ReadFailed,  // saving: the mouse's image could not be read, no file written
+    Saved,
+    Verified,    // loading: written to the mouse and verified
+    Unverified,  // loading: on the pages, but the mouse does not hold it
 };
 
 // How the last flow ended; the parts the flow did not reach keep their

@@ -51,7 +51,8 @@ std::vector<ImagePartChange> ChangedRawParts(const DeviceImage& a, const DeviceI
   for (const Section& s : {kSection080, kSection0B0, kSection0D0}) {
     const auto pa = std::span(a).subspan(s.address, s.length);
     const auto pb = std::span(b).subspan(s.address, s.length);
-    if (!std::equal(pa.begin(), pa.end(), pb.begin())) changes.push_back({std::string(s.name), HexBytes(pa), HexBytes(pb)});
+    if (!std::equal(pa.begin(), pa.end(), pb.begin()))
+      changes.push_back({std::string(s.name), HexBytes(pa), HexBytes(pb)});
   }
   for (int address = 0; address < kMacroAreaAddress; ++address) {
     if (InSection(address) || a[address] == b[address]) continue;

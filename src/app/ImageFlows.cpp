@@ -36,22 +36,22 @@ bool ImageFlows::Start(DeviceFlow flow, Done done) {
   auto holder = std::make_shared<std::string>();
   auto check = [this, flow, open, holder] {
     return MakeDeviceJob(
-      [open, holder, pause = PausesFirst(flow)](DeviceWork& work) {
-        if (pause) ButtonPause(work.sleeper);
-        *open = work.link.IsOpen();
-        *holder = work.link.Holder();
-      },
-      [this, flow, open, holder]() -> Next {
-        result_.deviceOpen = *open;
-        if (!holder->empty()) {
-          SayInUse(*holder);
+        [open, holder, pause = PausesFirst(flow)](DeviceWork& work) {
+          if (pause) ButtonPause(work.sleeper);
+          *open = work.link.IsOpen();
+          *holder = work.link.Holder();
+        },
+        [this, flow, open, holder]() -> Next {
+          result_.deviceOpen = *open;
+          if (!holder->empty()) {
+            SayInUse(*holder);
+            return nullptr;
+          }
+          if (*open) return ButtonFlow(flow);
+          // The engineer page's restore of defaults says nothing without a mouse.
+          if (flow != DeviceFlow::RestoreBuiltIn) Say("Str020");
           return nullptr;
-        }
-        if (*open) return ButtonFlow(flow);
-        // The engineer page's restore of defaults says nothing without a mouse.
-        if (flow != DeviceFlow::RestoreBuiltIn) Say("Str020");
-        return nullptr;
-      });
+        });
   };
   return Begin(check, std::move(done));
 }
@@ -64,17 +64,26 @@ void ImageFlows::SayInUse(const std::string& holder) {
 
 ImageFlows::Next ImageFlows::ButtonFlow(DeviceFlow flow) {
   switch (flow) {
-    case DeviceFlow::Read: return ReadDevInfoJob();
-    case DeviceFlow::Apply: return DownloadJob();
+    case DeviceFlow::Read:
+      return ReadDevInfoJob();
+    case DeviceFlow::Apply:
+      return DownloadJob();
     case DeviceFlow::Confirm:
       // The window closes 110 ms after the write.
-      return ThenDeviceJob(DownloadJob(DeviceFlow::Confirm), [] { return MakeDeviceJob([](DeviceWork& w) { ButtonPause(w.sleeper); }); });
-    case DeviceFlow::Restore1: return DefaultJob(1);
-    case DeviceFlow::Restore2: return DefaultJob(2);
-    case DeviceFlow::Restore3: return DefaultJob(3);
-    case DeviceFlow::RestoreBuiltIn: return TLDefaultJob();
-    case DeviceFlow::SaveProfile: return SaveJob();
-    case DeviceFlow::LoadProfile: return LoadJob();
+      return ThenDeviceJob(DownloadJob(DeviceFlow::Confirm),
+                           [] { return MakeDeviceJob([](DeviceWork& w) { ButtonPause(w.sleeper); }); });
+    case DeviceFlow::Restore1:
+      return DefaultJob(1);
+    case DeviceFlow::Restore2:
+      return DefaultJob(2);
+    case DeviceFlow::Restore3:
+      return DefaultJob(3);
+    case DeviceFlow::RestoreBuiltIn:
+      return TLDefaultJob();
+    case DeviceFlow::SaveProfile:
+      return SaveJob();
+    case DeviceFlow::LoadProfile:
+      return LoadJob();
   }
   return nullptr;
 }

@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "base/TextTable.h"
 #include "app/ConnectionWatch.h"
 #include "app/DeviceJob.h"
 #include "app/FlowPages.h"
 #include "app/FlowResult.h"
-#include "image/ImageState.h"
 #include "app/MouseExchanges.h"
 #include "app/WholesaleBackup.h"
+#include "base/TextTable.h"
+#include "image/ImageState.h"
 
 namespace veltrax {
 
@@ -136,7 +136,7 @@ class ImageFlows final : public WatchListener {
   FlowResult result_;
   std::vector<WatchEvent> watchEvents_;  // written by the watch during a tick only
   bool tickShowsImage_ = false;          // whether the pages showed the mouse's image when the tick began
-  std::string openProblems_;  // why the mouse cannot be used, as the last tick found and said it
+  std::string openProblems_;             // why the mouse cannot be used, as the last tick found and said it
   // What the pages would have written when they last matched the mouse.
   std::optional<DeviceImage> mouseHolds_;
   bool pagesLocked_ = true;  // the overlays are visible from the window's creation

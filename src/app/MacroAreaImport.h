@@ -18,15 +18,15 @@ namespace veltrax {
 
 static_assert(kMacroAreaBytes == kMacroAreaSize, "the base macro slots fill the macro area");
 
-enum class [[nodiscard]] AreaImportOutcome {
-  NoAnswer,   // the transaction could not be opened or the reply had no marker
-  Rejected,   // not the served model: nothing written
-  Refused,    // the mouse refused the write or some chunks of it
-  Differs,    // written, but the mouse reads back other bytes, or not all of them
-  EndRefused, // read back as written, but the mouse did not acknowledge the end of the transaction
-  Unplugged,  // the mouse went away during the exchange
-  NotBackedUp,  // what the mouse held could not be read or kept first: nothing written
-  Written,
+enum class [[nodiscard]] AreaImportOutcome{
+    NoAnswer,     // the transaction could not be opened or the reply had no marker
+    Rejected,     // not the served model: nothing written
+    Refused,      // the mouse refused the write or some chunks of it
+    Differs,      // written, but the mouse reads back other bytes, or not all of them
+    EndRefused,   // read back as written, but the mouse did not acknowledge the end of the transaction
+    Unplugged,    // the mouse went away during the exchange
+    NotBackedUp,  // what the mouse held could not be read or kept first: nothing written
+    Written,
 };
 
 // Btn_ImportBaseMacroClick's exchange with the open mouse.

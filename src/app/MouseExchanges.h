@@ -10,9 +10,9 @@
 #include <optional>
 #include <utility>
 
+#include "app/FlowResult.h"
 #include "device/DeviceLink.h"
 #include "device/Sleeper.h"
-#include "app/FlowResult.h"
 #include "image/ImageLayout.h"
 
 namespace veltrax {

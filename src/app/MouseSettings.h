@@ -25,11 +25,11 @@ struct [[nodiscard]] MouseSettingsEdit {
   ReadOutcome read = ReadOutcome::NoAnswer;
   std::optional<std::array<uint8_t, kIdentityLength>> identity;  // when read
   std::optional<Error> refused;                                  // the first refused edit: nothing written
-  std::vector<std::string> repaired;  // the sections that failed their check on the mouse
-  DeviceImage before{};               // the sections as read (0xFF elsewhere)
-  DeviceImage after{};                // and as edited
-  std::vector<MemorySpan> runs;       // what was written
-  SpansWrite write;                   // how; Verified also when nothing had to be written
+  std::vector<std::string> repaired;                             // the sections that failed their check on the mouse
+  DeviceImage before{};                                          // the sections as read (0xFF elsewhere)
+  DeviceImage after{};                                           // and as edited
+  std::vector<MemorySpan> runs;                                  // what was written
+  SpansWrite write;                                              // how; Verified also when nothing had to be written
 };
 
 MouseSettingsEdit EditMouseSettings(DeviceLink& link, const AcceptedIdentities& accepted,

@@ -1,12 +1,14 @@
 // Saving the mouse's configuration to a profile file and loading one back.
 
-#include "base/FileIo.h"
 #include "app/ImageFlows.h"
+#include "base/FileIo.h"
 #include "image/ProfileFile.h"
 
 namespace veltrax {
 
-bool ImageFlows::MemoToDataBuf_OnClick() { return Begin([this] { return MemoToDataBufJob(); }); }
+bool ImageFlows::MemoToDataBuf_OnClick() {
+  return Begin([this] { return MemoToDataBufJob(); });
+}
 
 // The file is written only from an image read from the mouse in this save.
 ImageFlows::Next ImageFlows::SaveJob() {

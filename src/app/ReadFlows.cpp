@@ -2,25 +2,30 @@
 
 #include <algorithm>
 
-#include "device/OpenProblems.h"
-#include "image/FieldConversions.h"
 #include "app/FlowMessages.h"
 #include "app/ImageFlows.h"
+#include "device/OpenProblems.h"
+#include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
 
 namespace veltrax {
 
-bool ImageFlows::ReadDevInfo() { return Begin([this] { return ReadDevInfoJob(); }); }
+bool ImageFlows::ReadDevInfo() {
+  return Begin([this] { return ReadDevInfoJob(); });
+}
 
-bool ImageFlows::Btn_Read() { return Begin([this] { return BtnReadJob(); }); }
+bool ImageFlows::Btn_Read() {
+  return Begin([this] { return BtnReadJob(); });
+}
 
 ImageFlows::Next ImageFlows::ReadDevInfoJob() {
   auto found = std::make_shared<IdentifyRead>();
-  return MakeDeviceJob([found, accepted = accepted_](DeviceWork& work) { *found = IdentifyAndRead(work.link, accepted); },
-                       [this, found]() -> Next {
-                         ShowIdentifyRead(*found);
-                         return nullptr;
-                       });
+  return MakeDeviceJob(
+      [found, accepted = accepted_](DeviceWork& work) { *found = IdentifyAndRead(work.link, accepted); },
+      [this, found]() -> Next {
+        ShowIdentifyRead(*found);
+        return nullptr;
+      });
 }
 
 ImageFlows::Next ImageFlows::BtnReadJob() {
@@ -43,8 +48,12 @@ void ImageFlows::ShowIdentifyRead(const IdentifyRead& found) {
     pages_.Receive(state_, PagesChange::Identity);
   }
   switch (found.outcome) {
-    case ReadOutcome::Read: ShowImageRead(found.image); break;
-    case ReadOutcome::Unplugged: DeviceLost(); break;
+    case ReadOutcome::Read:
+      ShowImageRead(found.image);
+      break;
+    case ReadOutcome::Unplugged:
+      DeviceLost();
+      break;
     default:
       if (auto message = ReadMessage(found.outcome, texts_)) dialogs_.ShowMessage(*message);
       break;
@@ -116,7 +125,8 @@ void ImageFlows::ShowWatchEvents(const std::vector<WatchEvent>& events, const Id
     }
   }
   const bool lost = std::find(events.begin(), events.end(), WatchEvent::Lost) != events.end();
-  if (!lost && !saidBefore && !why.empty()) dialogs_.ShowMessage({"Str100", WaitingText(texts_, why), MessageStyle::Dialog});
+  if (!lost && !saidBefore && !why.empty())
+    dialogs_.ShowMessage({"Str100", WaitingText(texts_, why), MessageStyle::Dialog});
 }
 
 }  // namespace veltrax

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kRepairPasses = 3;
 
-std::span<uint8_t> Part(DeviceImage& image, const MemorySpan& s) { return std::span(image).subspan(s.address, s.length); }
+std::span<uint8_t> Part(DeviceImage& image, const MemorySpan& s) {
+  return std::span(image).subspan(s.address, s.length);
+}
 std::span<const uint8_t> Part(const DeviceImage& image, const MemorySpan& s) {
   return std::span(image).subspan(s.address, s.length);
 }

@@ -10,10 +10,10 @@
 #include <span>
 #include <vector>
 
-#include "device/DeviceLink.h"
 #include "app/FlowResult.h"
-#include "image/ImageLayout.h"
 #include "app/MouseExchanges.h"
+#include "device/DeviceLink.h"
+#include "image/ImageLayout.h"
 
 namespace veltrax {
 

@@ -2,8 +2,8 @@
 // Where the flows keep the mouse's configuration before a write replaces it
 // wholesale, so that the user can go back to it.
 
-#include "base/Error.h"
 #include "app/FlowResult.h"
+#include "base/Error.h"
 #include "image/ImageLayout.h"
 
 namespace veltrax {

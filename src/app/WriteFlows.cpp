@@ -3,19 +3,25 @@
 
 #include <vector>
 
-#include "image/DefaultImages.h"
-#include "image/FieldConversions.h"
 #include "app/FlowMessages.h"
 #include "app/ImageFlows.h"
+#include "image/DefaultImages.h"
+#include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
 
 namespace veltrax {
 
-bool ImageFlows::DownloadParameter() { return Begin([this] { return DownloadJob(); }); }
+bool ImageFlows::DownloadParameter() {
+  return Begin([this] { return DownloadJob(); });
+}
 
-bool ImageFlows::DefaultParameter(int n) { return Begin([this, n] { return DefaultJob(n); }); }
+bool ImageFlows::DefaultParameter(int n) {
+  return Begin([this, n] { return DefaultJob(n); });
+}
 
-bool ImageFlows::TLDefaultParameter() { return Begin([this] { return TLDefaultJob(); }); }
+bool ImageFlows::TLDefaultParameter() {
+  return Begin([this] { return TLDefaultJob(); });
+}
 
 ImageFlows::Next ImageFlows::WriteJob(bool unlock, DeviceFlow cause) {
   if (backups_ == nullptr || mouseImage_) return BackedUpWriteJob(unlock, cause);
@@ -29,8 +35,8 @@ ImageFlows::Next ImageFlows::WriteJob(bool unlock, DeviceFlow cause) {
 
 ImageFlows::Next ImageFlows::BackedUpWriteJob(bool unlock, DeviceFlow cause) {
   if (backups_ != nullptr) {
-    const Status kept = mouseImage_ ? backups_->Keep(*mouseImage_, cause)
-                                    : Status(Error{ErrorKind::DeviceRejected, kHeldUnreadText});
+    const Status kept =
+        mouseImage_ ? backups_->Keep(*mouseImage_, cause) : Status(Error{ErrorKind::DeviceRejected, kHeldUnreadText});
     if (!kept) {
       result_.write = WriteOutcome::NotBackedUp;
       if (unlock) UnlockPages();

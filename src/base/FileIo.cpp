@@ -52,7 +52,7 @@ int LockWait(int fd, int operation) {
 Result<std::filesystem::path> SaveTarget(const std::filesystem::path& path) {
   std::filesystem::path current = path;
   for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(current.c_str(), &st) != 0) {
       if (errno == ENOENT) return current;
       return SystemError("cannot examine", current, errno);
@@ -119,7 +119,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
     const std::string name = entry.path().filename().string();
     if (name.size() != prefix.size() + kTemporarySuffixLength || name.compare(0, prefix.size(), prefix) != 0) continue;
     FileDescriptor fd(::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st{};
+    struct stat st {};
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
   }
@@ -128,7 +128,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
 // An existing target's permission bits and owner go to its replacement.
 // Taking the owner is allowed only to some; where it is not, it stays ours.
 bool KeepModeOf(const std::filesystem::path& target, int fd) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
   if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
     // not permitted: the file becomes ours, with the same permission bits
@@ -160,7 +160,7 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, st
   // Without waiting: a FIFO would otherwise block the open until a writer came.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) return SystemError("cannot open", path, errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return SystemError("cannot examine", path, errno);
   if (!S_ISREG(st.st_mode)) return Error{ErrorKind::BadFormat, path.string() + " is not a regular file"};
   const Error tooLarge{ErrorKind::BadFormat, path.string() + " is larger than " + std::to_string(maxBytes) + " bytes"};

@@ -19,8 +19,7 @@ inline constexpr std::size_t kDefaultReadLimit = std::size_t{1} << 20;
 // a device such as /dev/zero, a FIFO, a longer file) is refused with
 // BadFormat and why, without reading more than maxBytes + 1 bytes or
 // waiting for a writer. A missing or unreadable file gives the reason.
-Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path,
-                                           std::size_t maxBytes = kDefaultReadLimit);
+Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes = kDefaultReadLimit);
 
 enum class Existing {
   Replace,  // an existing file is replaced

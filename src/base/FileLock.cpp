@@ -25,7 +25,8 @@ Result<FileLock> FileLock::Acquire(const std::filesystem::path& path) {
     if (locked != 0) return Error{ErrorKind::Io, "cannot lock " + path.string() + ": " + std::strerror(errno)};
     // A save by the program that held the lock replaced the file: lock the
     // new one instead.
-    struct stat held{}, named{};
+    struct stat held {};
+    struct stat named {};
     if (::fstat(fd.get(), &held) != 0) return Error{ErrorKind::Io, "cannot lock " + path.string()};
     if (::stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
       return FileLock(std::move(fd));

@@ -38,7 +38,8 @@ std::string WordsAfter(const CLI::App& command) {
 
 bool TakesFiles(const CLI::App& command) {
   for (const CLI::Option* option : command.get_options()) {
-    if (option->get_positional() && !option->nonpositional() && option->get_name(true).find("FILE") != std::string::npos) {
+    if (option->get_positional() && !option->nonpositional() &&
+        option->get_name(true).find("FILE") != std::string::npos) {
       return true;
     }
   }

@@ -156,7 +156,8 @@ std::optional<UsageProblem> DiagnoseUsage(const CLI::App& root, const std::vecto
     ++positionals;
   }
   if (command->get_require_subcommand_min() > 0) {
-    const std::string who = command == &root ? std::string("a command is needed") : Quoted(CommandWords(*command)) + " needs a command";
+    const std::string who =
+        command == &root ? std::string("a command is needed") : Quoted(CommandWords(*command)) + " needs a command";
     return UsageProblem{who + ": " + SubcommandList(*command), command};
   }
   return std::nullopt;

@@ -14,9 +14,7 @@ std::array<uint8_t, kReportLength> Request(Command code, uint8_t a = 0, uint8_t 
 uint8_t Low(uint16_t v) { return static_cast<uint8_t>(v & 0xFF); }
 uint8_t High(uint16_t v) { return static_cast<uint8_t>(v >> 8); }
 
-bool FitsMemory(uint16_t address, uint16_t length) {
-  return length >= 1 && address + length <= kMemorySize;
-}
+bool FitsMemory(uint16_t address, uint16_t length) { return length >= 1 && address + length <= kMemorySize; }
 
 }  // namespace
 
@@ -150,8 +148,7 @@ TransferResult DeviceLink::ReadMemory(uint16_t address, uint16_t length, std::sp
   return ReadChunks(address, length, dest, lastIndex, false);
 }
 
-TransferResult DeviceLink::ReadMemoryQuiet(uint16_t address, uint16_t length, std::span<uint8_t> dest,
-                                           int lastIndex) {
+TransferResult DeviceLink::ReadMemoryQuiet(uint16_t address, uint16_t length, std::span<uint8_t> dest, int lastIndex) {
   return ReadChunks(address, length, dest, lastIndex, true);
 }
 
@@ -281,8 +278,8 @@ void DeviceLink::NoteOtherRelease(const HidInterfaceInfo& info) {
 // problem: the mouse's configuration may be on another of its interfaces.
 void DeviceLink::NoteOtherReportLength(const HidInterfaceInfo& info) {
   if (info.featureReportLength == 0) return;
-  openProblems_.push_back({OpenProblem::Kind::OtherReportLength, info.path, {}, info.releaseNumber,
-                           info.featureReportLength});
+  openProblems_.push_back(
+      {OpenProblem::Kind::OtherReportLength, info.path, {}, info.releaseNumber, info.featureReportLength});
 }
 
 bool DeviceLink::StillPresent() {

@@ -30,12 +30,12 @@ struct [[nodiscard]] TransferResult {
   bool complete() const { return accepted && failedChunkIndexes.empty(); }
 };
 
-enum class [[nodiscard]] GateOutcome {
-  BeginFailed,  // BeginTransactionCmd not acknowledged: nothing else was sent
-  QueryFailed,  // StatusQueryCmd not acknowledged: nothing else was sent
-  NoMarker,     // reply without the 0xAA marker: the transaction is left open
-  Rejected,     // status flag clear or not the served model
-  Passed,
+enum class [[nodiscard]] GateOutcome{
+    BeginFailed,  // BeginTransactionCmd not acknowledged: nothing else was sent
+    QueryFailed,  // StatusQueryCmd not acknowledged: nothing else was sent
+    NoMarker,     // reply without the 0xAA marker: the transaction is left open
+    Rejected,     // status flag clear or not the served model
+    Passed,
 };
 
 // After Rejected and Passed the caller ends the transaction
@@ -45,9 +45,9 @@ constexpr bool NeedsTransactionEnd(GateOutcome g) { return g == GateOutcome::Rej
 // Why an interface with the served ids is there but not used.
 struct OpenProblem {
   enum class Kind {
-    NoPermission,  // the user may not open its node (no udev rule yet)
-    CannotOpen,    // another reason the system gave
-    OtherRelease,  // it opens, but it is another release of the mouse
+    NoPermission,       // the user may not open its node (no udev rule yet)
+    CannotOpen,         // another reason the system gave
+    OtherRelease,       // it opens, but it is another release of the mouse
     OtherReportLength,  // the right release, but its feature reports have another length
   };
   Kind kind = Kind::CannotOpen;
@@ -144,8 +144,7 @@ class DeviceLink {
  private:
   void Trace(const char* what, bool ok) const;
   // Every interface tried: the one to keep, and openProblems_ for the rest.
-  std::unique_ptr<HidDevice> Scan(uint32_t vendorId, uint32_t productId, uint32_t versionNumber,
-                                  std::string& keptPath);
+  std::unique_ptr<HidDevice> Scan(uint32_t vendorId, uint32_t productId, uint32_t versionNumber, std::string& keptPath);
   void NoteOpenFailure(const std::string& path, const OpenResult& opened);
   void NoteOtherRelease(const HidInterfaceInfo& info);
   void NoteOtherReportLength(const HidInterfaceInfo& info);

@@ -35,10 +35,14 @@ constexpr int kChunkBytes = 6;
 // leaves the code as it was.
 constexpr uint32_t ModelCodeOf(uint8_t rawModel, uint32_t previous) {
   switch (rawModel) {
-    case 0x35: return 0x90;
-    case 0x75: return 0x99;
-    case 0xFD: return 0x98;
-    default: return previous;
+    case 0x35:
+      return 0x90;
+    case 0x75:
+      return 0x99;
+    case 0xFD:
+      return 0x98;
+    default:
+      return previous;
   }
 }
 

@@ -53,20 +53,27 @@ int FeatureReportLength(std::span<const uint8_t> descriptor) {
 
     if (type == kGlobal) {
       switch (tag) {
-        case kReportSizeTag: state.reportSize = UnsignedData(data); break;
-        case kReportCountTag: state.reportCount = UnsignedData(data); break;
+        case kReportSizeTag:
+          state.reportSize = UnsignedData(data);
+          break;
+        case kReportCountTag:
+          state.reportCount = UnsignedData(data);
+          break;
         case kReportIdTag:
           state.reportId = UnsignedData(data);
           usesReportIds = true;
           break;
-        case kPushTag: stack.push_back(state); break;
+        case kPushTag:
+          stack.push_back(state);
+          break;
         case kPopTag:
           if (!stack.empty()) {
             state = stack.back();
             stack.pop_back();
           }
           break;
-        default: break;
+        default:
+          break;
       }
     } else if (type == kMain && tag == kFeatureTag) {
       featureBits[state.reportId] += static_cast<uint64_t>(state.reportSize) * state.reportCount;

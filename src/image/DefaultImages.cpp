@@ -27,8 +27,9 @@ void PutParameterA(DeviceImage& image) {
   const uint8_t mcpiOn = 1 << 0, lcpiOn = 1 << 2, sensor180 = 4 << 4;  // key mode saved, MCU LED
   const uint8_t reservedBits = 0xF8;                                   // 0x001 bits 3..7
   const uint8_t fullBrightness = 1 << 3, tenLeds = (13 - 10) << 4;
-  Put(image, 0x000, {static_cast<uint8_t>(mcpiOn | lcpiOn | sensor180), reservedBits, 4,
-                     static_cast<uint8_t>(fullBrightness | tenLeds), 0xFF, 0});
+  Put(image, 0x000,
+      {static_cast<uint8_t>(mcpiOn | lcpiOn | sensor180), reservedBits, 4,
+       static_cast<uint8_t>(fullBrightness | tenLeds), 0xFF, 0});
   Put(image, 0x006, {1, 4, 6, 7, 9, 10, 7});  // 800 1600 2400 3200 4800 6400 3200
   Put(image, 0x00D, {1, 4, 3, 0, 2, 5, 6});   // green purple blue red yellow cyan white
   Put(image, 0x014, {255, 0, 127, 255, 255, 255});
@@ -38,20 +39,21 @@ void PutParameterA(DeviceImage& image) {
 
 void PutParameterB(DeviceImage& image) {
   const uint8_t level1 = 0, ledMode = 0x42, modeA = 0x00;  // mode 2, lights on, step 2
-  Put(image, 0x030, {level1, static_cast<uint8_t>(0xFF - level1), ledMode, static_cast<uint8_t>(0xFF - ledMode),
-                     modeA, static_cast<uint8_t>(0xFF - modeA), 0xFF, 0xFF});
+  Put(image, 0x030,
+      {level1, static_cast<uint8_t>(0xFF - level1), ledMode, static_cast<uint8_t>(0xFF - ledMode), modeA,
+       static_cast<uint8_t>(0xFF - modeA), 0xFF, 0xFF});
 }
 
 void PutProfiles(DeviceImage& image) {
   constexpr std::array<std::array<uint8_t, 3>, kButtonsPerProfile> kCodes{{{0x01, 0x01, 0x00},
-                                                                            {0x01, 0x04, 0x00},
-                                                                            {0x01, 0x02, 0x00},
-                                                                            {0x01, 0x08, 0x00},
-                                                                            {0x01, 0x10, 0x00},
-                                                                            {0x05, 0x00, 0x00},
-                                                                            {0x07, 0x00, 0x00},
-                                                                            {0x08, 0x00, 0x00},
-                                                                            {0x06, 0x00, 0xF0}}};
+                                                                           {0x01, 0x04, 0x00},
+                                                                           {0x01, 0x02, 0x00},
+                                                                           {0x01, 0x08, 0x00},
+                                                                           {0x01, 0x10, 0x00},
+                                                                           {0x05, 0x00, 0x00},
+                                                                           {0x07, 0x00, 0x00},
+                                                                           {0x08, 0x00, 0x00},
+                                                                           {0x06, 0x00, 0xF0}}};
   for (KeyProfile profile : {KeyProfile::ModeA, KeyProfile::ModeB}) {
     for (int n = 1; n <= kButtonsPerProfile; ++n) {
       std::copy(kCodes[n - 1].begin(), kCodes[n - 1].end(), image.begin() + ButtonCodeAddress(profile, n));
@@ -65,8 +67,8 @@ void PutPassThrough(DeviceImage& image) {
     Put(image, static_cast<uint16_t>(0x080 + 3 * k), {0x0E, 0x05, static_cast<uint8_t>(0x01 + 0x18 * k)});
     Put(image, static_cast<uint16_t>(0x0B0 + 2 * k), {0x00, 0xFF});
   }
-  Put(image, 0x0D0, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0, 255, 0, 255,
-                     0, 255, 255, 255, 128, 0, 255, 0, 128, 0, 255, 128, 255, 255, 255});
+  Put(image, 0x0D0, {255, 0,   0,   0,   255, 0, 0,   0, 255, 255, 255, 0,   255, 0,   255,
+                     0,   255, 255, 255, 128, 0, 255, 0, 128, 0,   255, 128, 255, 255, 255});
 }
 
 void PutFireKey(DeviceImage& image) {

@@ -10,10 +10,10 @@
 namespace veltrax {
 namespace {
 
-constexpr uint16_t kModeBits = 0x000, kPressBits = 0x001, kLevelCount = 0x002, kLedCount = 0x003,
-                   kModeMask = 0x004, kBreathRate = 0x005, kLevelValues = 0x006, kLevelColors = 0x00D,
-                   kKeyMode1Color = 0x014, kCurrentLevel = 0x030, kLedModeByte = 0x032, kKeyMode = 0x034,
-                   kVendorCode = kIdentityAddress, kProductCode = kIdentityAddress + 1, kRepeatCount = 0x0F2, kShotInterval = 0x0F8;
+constexpr uint16_t kModeBits = 0x000, kPressBits = 0x001, kLevelCount = 0x002, kLedCount = 0x003, kModeMask = 0x004,
+                   kBreathRate = 0x005, kLevelValues = 0x006, kLevelColors = 0x00D, kKeyMode1Color = 0x014,
+                   kCurrentLevel = 0x030, kLedModeByte = 0x032, kKeyMode = 0x034, kVendorCode = kIdentityAddress,
+                   kProductCode = kIdentityAddress + 1, kRepeatCount = 0x0F2, kShotInterval = 0x0F8;
 
 uint8_t WithBit(uint8_t byte, int bit, bool set) {
   return static_cast<uint8_t>(set ? byte | (1U << bit) : byte & ~(1U << bit));
@@ -34,8 +34,7 @@ constexpr std::array<BitPair, 5> kModeBitPairs{{
     {&EngineerControls::rb_Save, &EngineerControls::rb_NoSave, 3, false},
     {&EngineerControls::rb_NorLED, &EngineerControls::rb_MCULED, 7, true},
 }};
-constexpr BitPair kBrightnessPair{&EngineerControls::rb_MCULED3Control, &EngineerControls::rb_MCULED6Control, 3,
-                                  true};
+constexpr BitPair kBrightnessPair{&EngineerControls::rb_MCULED3Control, &EngineerControls::rb_MCULED6Control, 3, true};
 
 uint8_t TakePair(const EngineerControls& c, const BitPair& p, uint8_t byte) {
   if ((c.*p.first).checked) return WithBit(byte, p.bit, p.firstValue);
@@ -280,7 +279,7 @@ void TLRefreshMCULEDMode(EngineerControls& controls) {
   controls.cb_MCULEDCurrentMode.items.clear();
   for (int mode = 1; mode <= kDpiLevels; ++mode) {
     controls.cb_MCULEDCurrentMode.items.push_back(controls.cb_Mode[mode - 1].checked ? "Mode " + std::to_string(mode)
-                                                                                      : "------");
+                                                                                     : "------");
   }
   controls.cb_MCULEDCurrentMode.Select(0);
 }

@@ -24,8 +24,7 @@ constexpr int SensorItemOfCode(uint8_t code) {
 }
 
 // Level colours of the smart LED, index 0..6.
-constexpr std::array<std::string_view, 7> kNamedColorNames{"Red", "Green", "Yellow", "Blue", "Purple", "Cyan",
-                                                           "White"};
+constexpr std::array<std::string_view, 7> kNamedColorNames{"Red", "Green", "Yellow", "Blue", "Purple", "Cyan", "White"};
 
 constexpr uint8_t kAimKeyType = 0x0A;  // type byte of the AIM key function code
 

@@ -45,9 +45,8 @@ constexpr Section kSection0D0{"Section0D0", 0x0D0, 30, 161};
 constexpr Section kFireKeySection{"FireKeySection", 0x0F0, 11, 191};
 
 // In image order, which is also DataBuf order.
-constexpr std::array<Section, 7> kParameterSections{kParameterASection, kParameterBSection, kProfileSection,
-                                                    kSection080,        kSection0B0,        kSection0D0,
-                                                    kFireKeySection};
+constexpr std::array<Section, 7> kParameterSections{
+    kParameterASection, kParameterBSection, kProfileSection, kSection080, kSection0B0, kSection0D0, kFireKeySection};
 
 // The two key profiles of ProfileSection, nine buttons each.
 enum class KeyProfile { ModeA = 0, ModeB = 1 };
@@ -70,9 +69,7 @@ class DataBuf {
   uint8_t At(uint16_t imageAddress) const { return bytes.at(Index(imageAddress)); }
 
   std::span<uint8_t> Bytes(const Section& s) { return std::span(bytes).subspan(s.dataBufOffset, s.length); }
-  std::span<const uint8_t> Bytes(const Section& s) const {
-    return std::span(bytes).subspan(s.dataBufOffset, s.length);
-  }
+  std::span<const uint8_t> Bytes(const Section& s) const { return std::span(bytes).subspan(s.dataBufOffset, s.length); }
 
   // The three bytes (type, data 1, data 2) of button 1..9 of a key profile.
   std::span<uint8_t, kButtonCodeBytes> ButtonCode(KeyProfile profile, int button) {

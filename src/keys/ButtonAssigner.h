@@ -34,10 +34,10 @@ std::optional<AssignTarget> PageLabelTarget(int label, KeyProfile onScreen);
 std::optional<AssignTarget> EngineerButtonTarget(int buttonId);
 
 struct [[nodiscard]] AssignOutcome {
-  bool accepted = false;    // false: refused by the Left Key rule
-  std::string shownName;    // what the target shows now
-  KeyFunctionCode code;     // what the button holds now
-  std::string message;      // "Please keep a Left Key" when refused
+  bool accepted = false;  // false: refused by the Left Key rule
+  std::string shownName;  // what the target shows now
+  KeyFunctionCode code;   // what the button holds now
+  std::string message;    // "Please keep a Left Key" when refused
 };
 
 // The button codes the editor changes: each change goes both into the
@@ -57,8 +57,7 @@ class ButtonAssigner {
   std::optional<AssignOutcome> ChooseBaseMacro(const AssignTarget& target, int row, BaseMacroSlots& slots);
   // A raw code, as from a profile tool: a combination (type 02) as
   // ChooseCombination, anything else under the Left Key rule.
-  AssignOutcome ChooseCode(const AssignTarget& target, const KeyFunctionCode& code,
-                           const BaseMacroNames& macroNames);
+  AssignOutcome ChooseCode(const AssignTarget& target, const KeyFunctionCode& code, const BaseMacroNames& macroNames);
 
  private:
   // Stores code unless it would leave the target's profile without a

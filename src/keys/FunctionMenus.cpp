@@ -22,28 +22,33 @@ constexpr MenuEntry kMain[] = {
     Group("Key_Macro", "Str206", MenuPanel::MacroList),
 };
 constexpr MenuEntry kMouseKey[] = {
-    Leaf("Key_Left", 900, "Str210"),  Leaf("Key_Right", 901, "Str211"), Leaf("Key_Middle", 902, "Str212"),
-    Leaf("Key_B4", 903, "Str213"),    Leaf("Key_B5", 904, "Str214"),
+    Leaf("Key_Left", 900, "Str210"), Leaf("Key_Right", 901, "Str211"), Leaf("Key_Middle", 902, "Str212"),
+    Leaf("Key_B4", 903, "Str213"),   Leaf("Key_B5", 904, "Str214"),
 };
 constexpr MenuEntry kSpecial[] = {
-    Group("Key_CPIKey", "Str230", MenuPanel::DpiKey), Leaf("Key_Fire", 1000, "Str220"),
-    Leaf("Key_AIMKey", 1002, "Str222"),               Leaf("Key_LEDMode", 1006, "Str226"),
-    Leaf("Key_LEDSwitch", 1001, "Str221"),            Leaf("Key_KeyMode", 1005, "Str225"),
+    Group("Key_CPIKey", "Str230", MenuPanel::DpiKey),
+    Leaf("Key_Fire", 1000, "Str220"),
+    Leaf("Key_AIMKey", 1002, "Str222"),
+    Leaf("Key_LEDMode", 1006, "Str226"),
+    Leaf("Key_LEDSwitch", 1001, "Str221"),
+    Leaf("Key_KeyMode", 1005, "Str225"),
     Leaf("Key_KeyOff", 1004, "Str224"),
 };
 constexpr MenuEntry kDpiKey[] = {
-    Leaf("Key_CPI", 2000, "Str231"), Leaf("Key_CPII", 2001, "Str232"), Leaf("Key_CPID", 2002, "Str233"),
+    Leaf("Key_CPI", 2000, "Str231"),
+    Leaf("Key_CPII", 2001, "Str232"),
+    Leaf("Key_CPID", 2002, "Str233"),
 };
 constexpr MenuEntry kMedia[] = {
-    Leaf("Key_PlayPause", 1300, "Str250"),   Leaf("Key_Stop", 1301, "Str251"),
+    Leaf("Key_PlayPause", 1300, "Str250"),     Leaf("Key_Stop", 1301, "Str251"),
     Leaf("Key_PreviousTrack", 1302, "Str252"), Leaf("Key_NextTrack", 1303, "Str253"),
-    Leaf("Key_VolumePlus", 1304, "Str254"),  Leaf("Key_VolumeMinus", 1305, "Str255"),
+    Leaf("Key_VolumePlus", 1304, "Str254"),    Leaf("Key_VolumeMinus", 1305, "Str255"),
     Leaf("Key_Mute", 1306, "Str256"),
 };
 constexpr MenuEntry kWww[] = {
-    Leaf("Key_WWWHome", 1400, "Str260"),    Leaf("Key_WWWSearch", 1401, "Str261"),
-    Leaf("Key_WWWBack", 1402, "Str262"),    Leaf("Key_WWWForward", 1403, "Str263"),
-    Leaf("Key_WWWStop", 1404, "Str264"),    Leaf("Key_WWWRefresh", 1405, "Str265"),
+    Leaf("Key_WWWHome", 1400, "Str260"),      Leaf("Key_WWWSearch", 1401, "Str261"),
+    Leaf("Key_WWWBack", 1402, "Str262"),      Leaf("Key_WWWForward", 1403, "Str263"),
+    Leaf("Key_WWWStop", 1404, "Str264"),      Leaf("Key_WWWRefresh", 1405, "Str265"),
     Leaf("Key_WWWFavorites", 1406, "Str266"),
 };
 constexpr MenuEntry kMyPc[] = {
@@ -57,28 +62,44 @@ constexpr MenuEntry kMyPc[] = {
 
 std::span<const MenuEntry> MenuEntries(MenuPanel panel) {
   switch (panel) {
-    case MenuPanel::Main: return kMain;
-    case MenuPanel::MouseKey: return kMouseKey;
-    case MenuPanel::Special: return kSpecial;
-    case MenuPanel::Media: return kMedia;
-    case MenuPanel::Www: return kWww;
-    case MenuPanel::MyPc: return kMyPc;
-    case MenuPanel::DpiKey: return kDpiKey;
-    case MenuPanel::MacroList: return {};
+    case MenuPanel::Main:
+      return kMain;
+    case MenuPanel::MouseKey:
+      return kMouseKey;
+    case MenuPanel::Special:
+      return kSpecial;
+    case MenuPanel::Media:
+      return kMedia;
+    case MenuPanel::Www:
+      return kWww;
+    case MenuPanel::MyPc:
+      return kMyPc;
+    case MenuPanel::DpiKey:
+      return kDpiKey;
+    case MenuPanel::MacroList:
+      return {};
   }
   return {};
 }
 
 std::optional<int> GroupNumber(MenuPanel panel) {
   switch (panel) {
-    case MenuPanel::Main: return std::nullopt;
-    case MenuPanel::MouseKey: return 1;
-    case MenuPanel::Special: return 2;
-    case MenuPanel::Media: return 3;
-    case MenuPanel::Www: return 4;
-    case MenuPanel::MyPc: return 5;
-    case MenuPanel::DpiKey: return 6;
-    case MenuPanel::MacroList: return 7;
+    case MenuPanel::Main:
+      return std::nullopt;
+    case MenuPanel::MouseKey:
+      return 1;
+    case MenuPanel::Special:
+      return 2;
+    case MenuPanel::Media:
+      return 3;
+    case MenuPanel::Www:
+      return 4;
+    case MenuPanel::MyPc:
+      return 5;
+    case MenuPanel::DpiKey:
+      return 6;
+    case MenuPanel::MacroList:
+      return 7;
   }
   return std::nullopt;
 }
@@ -89,9 +110,12 @@ std::string EntryCaption(const MenuEntry& entry, const TextTable& texts) {
 
 int PanelWidth(MenuPanel panel, const MenuWidths& widths) {
   switch (panel) {
-    case MenuPanel::Main: return widths.main;
-    case MenuPanel::Special: return widths.special;
-    default: return widths.other;
+    case MenuPanel::Main:
+      return widths.main;
+    case MenuPanel::Special:
+      return widths.special;
+    default:
+      return widths.other;
   }
 }
 

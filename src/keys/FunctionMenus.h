@@ -33,10 +33,10 @@ enum class MenuEntryKind {
 struct MenuEntry {
   std::string_view control;  // "Key_Left", "Key_Standard"
   MenuEntryKind kind;
-  int entryId;               // Function entries only, else 0
-  std::string_view nameId;   // the caption's text id
-  MenuPanel opens;           // Group entries only
-  bool visible;              // false for the E-Mail row below the PC Fn panel's edge
+  int entryId;              // Function entries only, else 0
+  std::string_view nameId;  // the caption's text id
+  MenuPanel opens;          // Group entries only
+  bool visible;             // false for the E-Mail row below the PC Fn panel's edge
 };
 
 // The entries of a panel in display order; the macro list has none (its

@@ -90,7 +90,7 @@ constexpr KeyRow kSingleRows[] = {
 
 // Stored usages of the modifier and Windows keys read back under these names.
 constexpr KeyRow kUsageNameExceptions[] = {
-    {"Left Ctrl", 0, 0xE0},  {"Left Shift", 0, 0xE1}, {"Left Alt", 0, 0xE2},  {"Win", 0, 0xE3},
+    {"Left Ctrl", 0, 0xE0},  {"Left Shift", 0, 0xE1},  {"Left Alt", 0, 0xE2},  {"Win", 0, 0xE3},
     {"Right Ctrl", 0, 0xE4}, {"Right Shift", 0, 0xE5}, {"Right Alt", 0, 0xE6}, {"Win", 0, 0xE7},
 };
 

@@ -12,7 +12,9 @@ void MenuCascade::Open(const AssignTarget& target) {
 
 void MenuCascade::CloseAll() { open_.fill(false); }
 
-bool MenuCascade::AnyOpen() const { return std::any_of(open_.begin(), open_.end(), [](bool o) { return o; }); }
+bool MenuCascade::AnyOpen() const {
+  return std::any_of(open_.begin(), open_.end(), [](bool o) { return o; });
+}
 
 void MenuCascade::HideSubmenusExcept(MenuPanel keep) {
   for (int i = 0; i < kMenuPanelCount; ++i) {

@@ -30,8 +30,8 @@ Point SubmenuAt(const Rect& mainMenu, const Rect& entry, const Size& submenu, in
   const int left = mainMenu.Right() + specialMenuWidth < window.width ? mainMenu.left + entry.left + entry.width + 2
                                                                       : mainMenu.left - submenu.width;
   const int entryTop = mainMenu.top + entry.top;
-  const int top = SubmenuTop(entryTop, entry.height, submenu.height, entryTop + entry.height + submenu.height,
-                             window.height);
+  const int top =
+      SubmenuTop(entryTop, entry.height, submenu.height, entryTop + entry.height + submenu.height, window.height);
   return {left, top};
 }
 
@@ -44,8 +44,8 @@ Point DpiSubmenuAt(const Rect& mainMenu, const Rect& specialMenu, const Rect& en
   return {left, top};
 }
 
-std::optional<int> MacroRowUnderPointer(int firstVisibleRow, int pointerY, int windowTop, int listTop,
-                                        int rowHeight, int rowCount) {
+std::optional<int> MacroRowUnderPointer(int firstVisibleRow, int pointerY, int windowTop, int listTop, int rowHeight,
+                                        int rowCount) {
   const int offset = pointerY - windowTop - listTop;
   if (offset < 0 || rowHeight <= 0) return std::nullopt;
   const int row = firstVisibleRow + offset / rowHeight;

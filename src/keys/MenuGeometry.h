@@ -54,8 +54,8 @@ Point DpiSubmenuAt(const Rect& mainMenu, const Rect& specialMenu, const Rect& en
 // the first visible row plus the whole rows between the list's top and the
 // pointer. pointerY and windowTop are screen coordinates, listTop is in the
 // window. Nothing when the pointer is above the list or below its last row.
-std::optional<int> MacroRowUnderPointer(int firstVisibleRow, int pointerY, int windowTop, int listTop,
-                                        int rowHeight, int rowCount);
+std::optional<int> MacroRowUnderPointer(int firstVisibleRow, int pointerY, int windowTop, int listTop, int rowHeight,
+                                        int rowCount);
 
 // The combination key dialog over the main window (screen coordinates):
 // centred across, centred down and 40 pixels lower.

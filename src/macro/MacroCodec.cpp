@@ -34,12 +34,18 @@ std::string ModifierName(uint8_t mask) {
 
 std::optional<MouseButton> ButtonOfCode(uint8_t code) {
   switch (code & 0x7F) {
-    case 0x21: return MouseButton::Left;
-    case 0x22: return MouseButton::Right;
-    case 0x24: return MouseButton::Middle;
-    case 0x28: return MouseButton::Forward;
-    case 0x30: return MouseButton::Backward;
-    default: return std::nullopt;
+    case 0x21:
+      return MouseButton::Left;
+    case 0x22:
+      return MouseButton::Right;
+    case 0x24:
+      return MouseButton::Middle;
+    case 0x28:
+      return MouseButton::Forward;
+    case 0x30:
+      return MouseButton::Backward;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -78,8 +84,10 @@ class Decoder {
       case MacroCode::kMoveX:
       case MacroCode::kMoveY:
       case MacroCode::kRepeatStart:
-      case MacroCode::kDelay: return true;
-      default: return false;
+      case MacroCode::kDelay:
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -95,10 +103,17 @@ class Decoder {
       case MacroCode::kKeyUp:
         rows.push_back(KeyRow(code == MacroCode::kKeyDown, KeyNameOfUsage(operand), operand));
         break;
-      case MacroCode::kMoveX: rows.push_back(XRow(static_cast<int8_t>(operand))); break;
-      case MacroCode::kMoveY: rows.push_back(YRow(static_cast<int8_t>(operand))); break;
-      case MacroCode::kRepeatStart: rows.push_back(RepeatStartRow(operand + 1)); break;
-      case MacroCode::kDelay: return DelayRun(i, rows);
+      case MacroCode::kMoveX:
+        rows.push_back(XRow(static_cast<int8_t>(operand)));
+        break;
+      case MacroCode::kMoveY:
+        rows.push_back(YRow(static_cast<int8_t>(operand)));
+        break;
+      case MacroCode::kRepeatStart:
+        rows.push_back(RepeatStartRow(operand + 1));
+        break;
+      case MacroCode::kDelay:
+        return DelayRun(i, rows);
     }
     return i + 2;
   }

@@ -11,10 +11,10 @@
 namespace veltrax {
 
 struct DecodedMacro {
-  MacroRowList rows;                 // header "00", "01" + ms or "10", then one row per event
-  std::optional<uint8_t> playMode;   // from byte 0 when it is 0 or 1; otherwise unchanged
+  MacroRowList rows;                // header "00", "01" + ms or "10", then one row per event
+  std::optional<uint8_t> playMode;  // from byte 0 when it is 0 or 1; otherwise unchanged
   DelayMode delayMode = DelayMode::None;
-  int defaultDelayMs = 0;            // shown in the default delay field with DelayMode::Default
+  int defaultDelayMs = 0;  // shown in the default delay field with DelayMode::Default
 };
 
 // Rows of a content, keys named by the key catalogue. Never reads past the 224 bytes, whatever the length byte

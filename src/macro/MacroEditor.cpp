@@ -130,15 +130,21 @@ std::optional<EditRequest> MacroEditor::BeginEdit() {
   const int type = RowTypeOf(rows_.rows[selectedRow_]);
   const uint64_t id = rowIds_[selectedRow_];
   switch (type) {
-    case RowType::kDelay: return EditRequest{selectedRow_, id, 0, EditDialog::Delay};
+    case RowType::kDelay:
+      return EditRequest{selectedRow_, id, 0, EditDialog::Delay};
     case RowType::kPress:
-    case RowType::kRelease: return EditRequest{selectedRow_, id, type, EditDialog::Key};
+    case RowType::kRelease:
+      return EditRequest{selectedRow_, id, type, EditDialog::Key};
     case RowType::kXPositive:
-    case RowType::kXNegative: return EditRequest{selectedRow_, id, 3, EditDialog::Value};
+    case RowType::kXNegative:
+      return EditRequest{selectedRow_, id, 3, EditDialog::Value};
     case RowType::kYPositive:
-    case RowType::kYNegative: return EditRequest{selectedRow_, id, 5, EditDialog::Value};
-    case RowType::kRepeatStart: return EditRequest{selectedRow_, id, 7, EditDialog::Value};
-    default: return std::nullopt;  // a repeat end has nothing to edit
+    case RowType::kYNegative:
+      return EditRequest{selectedRow_, id, 5, EditDialog::Value};
+    case RowType::kRepeatStart:
+      return EditRequest{selectedRow_, id, 7, EditDialog::Value};
+    default:
+      return std::nullopt;  // a repeat end has nothing to edit
   }
 }
 
@@ -237,18 +243,22 @@ EditorOutcome MacroEditor::InsertOk() {
     outcome = Commit(rows_, rowIds_, selectedRow_);
   } else if (HasRow()) {
     const int i = selectedRow_;
-    const bool front = insertType_ == InsertType::DelayFront || insertType_ == InsertType::XFront ||
-                       insertType_ == InsertType::YFront;
+    const bool front =
+        insertType_ == InsertType::DelayFront || insertType_ == InsertType::XFront || insertType_ == InsertType::YFront;
     const int at = front ? i : i + 1;
     switch (insertType_) {
       case InsertType::DelayFront:
-      case InsertType::DelayBack: outcome = InsertRow(at, DelayRow(DelayOrZero(CorrectDelayDialog(fields_.delay))), at); break;
+      case InsertType::DelayBack:
+        outcome = InsertRow(at, DelayRow(DelayOrZero(CorrectDelayDialog(fields_.delay))), at);
+        break;
       case InsertType::RepeatStart: {
         auto count = RepeatValue(CorrectRepeatText(fields_.repeat));
         outcome = count ? InsertRow(i, RepeatStartRow(count.value()), i) : EditorOutcome{false, count.error().context};
         break;
       }
-      case InsertType::RepeatEnd: outcome = InsertRow(i + 1, RepeatEndRow(), i + 1); break;
+      case InsertType::RepeatEnd:
+        outcome = InsertRow(i + 1, RepeatEndRow(), i + 1);
+        break;
       case InsertType::XFront:
       case InsertType::XBack:
       case InsertType::YFront:
@@ -262,7 +272,8 @@ EditorOutcome MacroEditor::InsertOk() {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   if (outcome.changed) insertOpen_ = false;

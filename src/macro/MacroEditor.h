@@ -22,7 +22,16 @@ namespace veltrax {
 
 // The insert panel's ten types, in list order.
 enum class InsertType {
-  DelayFront, DelayBack, KeyFront, KeyBack, RepeatStart, RepeatEnd, XFront, XBack, YFront, YBack,
+  DelayFront,
+  DelayBack,
+  KeyFront,
+  KeyBack,
+  RepeatStart,
+  RepeatEnd,
+  XFront,
+  XBack,
+  YFront,
+  YBack,
 };
 
 // The dialog a row edit opens, and the row it applies to when confirmed:

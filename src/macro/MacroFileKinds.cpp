@@ -52,8 +52,8 @@ Status CheckRecords(std::span<const uint8_t> bytes, const char* kind, const char
     const MacroRecord record = MacroRecord::FromBytes(bytes.subspan(i * kMacroRecordSize, kMacroRecordSize));
     if (!present(record.name)) continue;
     if (const std::string fault = RecordFault(record); !fault.empty()) {
-      return Error{ErrorKind::BadFormat, std::string("not ") + kind + ": " + unit + " " +
-                                             std::to_string(i + firstNumber) + " " + fault};
+      return Error{ErrorKind::BadFormat,
+                   std::string("not ") + kind + ": " + unit + " " + std::to_string(i + firstNumber) + " " + fault};
     }
   }
   return Success();
@@ -63,11 +63,16 @@ Status CheckRecords(std::span<const uint8_t> bytes, const char* kind, const char
 
 std::string KindOfSize(std::size_t size) {
   switch (size) {
-    case kImageSize: return "a profile";
-    case kMacroRecordSize: return "a macro file";
-    case kLibraryFileSize: return "a macro library";
-    case kMacroAreaBytes: return "a macro area file";
-    default: return {};
+    case kImageSize:
+      return "a profile";
+    case kMacroRecordSize:
+      return "a macro file";
+    case kLibraryFileSize:
+      return "a macro library";
+    case kMacroAreaBytes:
+      return "a macro area file";
+    default:
+      return {};
   }
 }
 
@@ -80,12 +85,14 @@ Status CheckMacroFile(std::span<const uint8_t> bytes) {
 
 Status CheckLibraryFile(std::span<const uint8_t> bytes) {
   if (bytes.size() != kLibraryFileSize) return WrongSize(bytes.size(), "a macro library", kLibraryFileSize);
-  return CheckRecords(bytes, "a macro library", "record", 0, [](const MacroNameField& n) { return IsRecordPresent(n); });
+  return CheckRecords(bytes, "a macro library", "record", 0,
+                      [](const MacroNameField& n) { return IsRecordPresent(n); });
 }
 
 Status CheckMacroAreaFile(std::span<const uint8_t> bytes) {
   if (bytes.size() != kMacroAreaBytes) return WrongSize(bytes.size(), "a macro area file", kMacroAreaBytes);
-  return CheckRecords(bytes, "a macro area file", "slot", 1, [](const MacroNameField& n) { return IsBaseSlotPresent(n); });
+  return CheckRecords(bytes, "a macro area file", "slot", 1,
+                      [](const MacroNameField& n) { return IsBaseSlotPresent(n); });
 }
 
 Result<std::vector<uint8_t>> MacroAreaOfFile(std::span<const uint8_t> file) {

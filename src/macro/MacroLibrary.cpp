@@ -36,8 +36,7 @@ void MacroLibrary::ImportAll(std::span<const uint8_t> file) {
 }
 
 void MacroLibrary::CloseUp() {
-  std::stable_partition(records_.begin(), records_.end(),
-                        [](const MacroRecord& r) { return IsRecordPresent(r.name); });
+  std::stable_partition(records_.begin(), records_.end(), [](const MacroRecord& r) { return IsRecordPresent(r.name); });
   for (MacroRecord& r : records_) {
     if (!IsRecordPresent(r.name)) r = MacroRecord{};
   }

@@ -26,7 +26,8 @@ Result<MacroLibrary> CheckPCMacro(const std::filesystem::path& file, const std::
   } else if (bytes.error().kind != ErrorKind::NotFound) {
     return bytes.error();
   } else if (Status folder = PrepareFolderFor(file, ownDataFolder); !folder) {
-    return Error{folder.error().kind, "cannot create the macro library " + file.string() + ": " + folder.error().context};
+    return Error{folder.error().kind,
+                 "cannot create the macro library " + file.string() + ": " + folder.error().context};
   }
 
   // Another program may create it at the same moment: what is there then

@@ -39,8 +39,7 @@ class MacroLibraryStore {
   // The same for a short-lived program (veltraxctl): the file's advisory
   // lock is taken before it is loaded and held until the store goes, so
   // that programs saving one after the other lose none of their changes.
-  static Result<MacroLibraryStore> OpenLocked(std::filesystem::path file,
-                                              const std::filesystem::path& ownDataFolder);
+  static Result<MacroLibraryStore> OpenLocked(std::filesystem::path file, const std::filesystem::path& ownDataFolder);
   MacroLibraryStore(MacroLibrary library, std::filesystem::path file)
       : library_(std::move(library)), file_(std::move(file)), onDisk_(library_.ToBytes()) {}
 
@@ -74,8 +73,8 @@ class MacroLibraryStore {
 
   MacroLibrary library_;
   std::filesystem::path file_;
-  std::vector<uint8_t> onDisk_;    // the library as last loaded or saved
-  std::optional<FileLock> lock_;   // held for the store's life when opened locked
+  std::vector<uint8_t> onDisk_;   // the library as last loaded or saved
+  std::optional<FileLock> lock_;  // held for the store's life when opened locked
 };
 
 // The file Export One and Export All write for a chosen name.

@@ -46,8 +46,9 @@ int LengthByteOf(const MacroRowList& rows) {
 
 KeyDownCounter::Event KeyDownCounter::OnKeyMessage(bool down) {
   downCount_ = down ? downCount_ + 1 : 0;
-  const KeyEventType type =
-      downCount_ == 0 ? KeyEventType::Released : downCount_ == 1 ? KeyEventType::Pressed : KeyEventType::Repeated;
+  const KeyEventType type = downCount_ == 0   ? KeyEventType::Released
+                            : downCount_ == 1 ? KeyEventType::Pressed
+                                              : KeyEventType::Repeated;
   return {downCount_, type};
 }
 
@@ -158,8 +159,10 @@ std::optional<int> MacroRecorder::KeyDelay(int64_t now) const {
   switch (ActiveMode()) {
     case DelayMode::Record:
       return static_cast<int>(std::clamp<int64_t>(now - *lastEventTime_, 0, kMaxRecordedDelayMs));
-    case DelayMode::Default: return ActiveDelayMs();
-    case DelayMode::None: break;
+    case DelayMode::Default:
+      return ActiveDelayMs();
+    case DelayMode::None:
+      break;
   }
   return std::nullopt;
 }
@@ -302,10 +305,18 @@ void MacroRecorder::MouseHookProc(uint32_t message, int xButton) {
     case mouse_message::kLeftUp:
       if (!pointerOverButton_) flag = MouseFlag::LeftUp;
       break;
-    case mouse_message::kRightDown: flag = MouseFlag::RightDown; break;
-    case mouse_message::kRightUp: flag = MouseFlag::RightUp; break;
-    case mouse_message::kMiddleDown: flag = MouseFlag::MiddleDown; break;
-    case mouse_message::kMiddleUp: flag = MouseFlag::MiddleUp; break;
+    case mouse_message::kRightDown:
+      flag = MouseFlag::RightDown;
+      break;
+    case mouse_message::kRightUp:
+      flag = MouseFlag::RightUp;
+      break;
+    case mouse_message::kMiddleDown:
+      flag = MouseFlag::MiddleDown;
+      break;
+    case mouse_message::kMiddleUp:
+      flag = MouseFlag::MiddleUp;
+      break;
     case mouse_message::kExtraDown:
     case mouse_message::kExtraUp: {
       const bool down = message == mouse_message::kExtraDown;
@@ -313,7 +324,8 @@ void MacroRecorder::MouseHookProc(uint32_t message, int xButton) {
       if (xButton == 1) flag = down ? MouseFlag::BackwardDown : MouseFlag::BackwardUp;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (!flag) return;
   pending_[static_cast<int>(*flag)] = 1;

@@ -29,7 +29,16 @@ namespace veltrax {
 
 // The pending mouse events, in the fixed order the worker examines them.
 enum class MouseFlag {
-  LeftDown, LeftUp, RightDown, RightUp, MiddleDown, MiddleUp, ForwardDown, ForwardUp, BackwardDown, BackwardUp,
+  LeftDown,
+  LeftUp,
+  RightDown,
+  RightUp,
+  MiddleDown,
+  MiddleUp,
+  ForwardDown,
+  ForwardUp,
+  BackwardDown,
+  BackwardUp,
 };
 constexpr int kMouseFlagCount = 10;
 
@@ -96,7 +105,7 @@ struct RecordedRows {
 };
 
 enum class KeyOutcome {
-  Ignored,        // no row: the key is ignored, an auto-repeat, or the limit was reached before
+  Ignored,  // no row: the key is ignored, an auto-repeat, or the limit was reached before
   Recorded,
   Refused,        // did not fit: the limit is now reached, later keys add nothing
   RecordingDone,  // a release at the limit stopped the recording; the caller finishes it

@@ -42,9 +42,12 @@ constexpr ButtonInfo kButtons[] = {
 
 std::string HeaderRow(DelayMode mode, int defaultDelayMs) {
   switch (mode) {
-    case DelayMode::Record: return "10";
-    case DelayMode::Default: return "01" + std::to_string(defaultDelayMs);
-    case DelayMode::None: break;
+    case DelayMode::Record:
+      return "10";
+    case DelayMode::Default:
+      return "01" + std::to_string(defaultDelayMs);
+    case DelayMode::None:
+      break;
   }
   return "00";
 }
@@ -93,16 +96,23 @@ std::string KeyNameOfRow(std::string_view row) {
 std::string ShownText(std::string_view row) {
   const auto signedByte = [&] { return static_cast<int>(static_cast<int8_t>(LastByte(row))); };
   switch (RowTypeOf(row)) {
-    case RowType::kDelay: return std::string(Body(row)) + " ms";
+    case RowType::kDelay:
+      return std::string(Body(row)) + " ms";
     case RowType::kPress:
-    case RowType::kRelease: return KeyNameOfRow(row);
+    case RowType::kRelease:
+      return KeyNameOfRow(row);
     case RowType::kXPositive:
-    case RowType::kXNegative: return "X-Axis  " + std::to_string(signedByte());
+    case RowType::kXNegative:
+      return "X-Axis  " + std::to_string(signedByte());
     case RowType::kYPositive:
-    case RowType::kYNegative: return "Y-Axis  " + std::to_string(signedByte());
-    case RowType::kRepeatStart: return "Rep-Start  " + std::to_string(LastByte(row) + 1);
-    case RowType::kRepeatEnd: return "Rep-Stop";
-    default: return std::string(Body(row));
+    case RowType::kYNegative:
+      return "Y-Axis  " + std::to_string(signedByte());
+    case RowType::kRepeatStart:
+      return "Rep-Start  " + std::to_string(LastByte(row) + 1);
+    case RowType::kRepeatEnd:
+      return "Rep-Stop";
+    default:
+      return std::string(Body(row));
   }
 }
 

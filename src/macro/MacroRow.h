@@ -49,8 +49,8 @@ std::string DelayRow(int ms);
 std::string ModifierRow(bool press, std::string_view name, uint8_t mask);
 std::string KeyRow(bool press, std::string_view name, uint8_t usage);
 std::string ButtonRow(bool press, MouseButton button);
-std::string XRow(int value);  // -128..127
-std::string YRow(int value);  // -128..127
+std::string XRow(int value);            // -128..127
+std::string YRow(int value);            // -128..127
 std::string RepeatStartRow(int count);  // played count times, 1..256
 std::string RepeatEndRow();
 

@@ -69,7 +69,9 @@ void ClearRect(const GifImageDesc& d, QImage& canvas) {
 bool ReadRaster(GifFileType* gif, std::vector<GifPixelType>& raster) {
   const GifImageDesc& d = gif->Image;
   raster.assign(static_cast<size_t>(d.Width) * d.Height, 0);
-  auto line = [&](int y) { return DGifGetLine(gif, raster.data() + static_cast<size_t>(y) * d.Width, d.Width) == GIF_OK; };
+  auto line = [&](int y) {
+    return DGifGetLine(gif, raster.data() + static_cast<size_t>(y) * d.Width, d.Width) == GIF_OK;
+  };
   if (!d.Interlace) {
     for (int y = 0; y < d.Height; ++y) {
       if (!line(y)) return false;

@@ -11,7 +11,8 @@ constexpr std::string_view kLayoutKeys[] = {
 };
 
 constexpr std::array<std::string_view, 10> kGlobalOptionKeys = {
-    "Web_Enable", "Web", "Web_X", "Web_Y", "Rev_Manu_ID", "Rev_Pro_ID", "Path", "TR_Enable", "DPILED_Status", "Num_Order",
+    "Web_Enable", "Web",  "Web_X",     "Web_Y",         "Rev_Manu_ID",
+    "Rev_Pro_ID", "Path", "TR_Enable", "DPILED_Status", "Num_Order",
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace veltrax {
 Result<std::vector<uint8_t>> ReadResource(std::string_view name) {
   static std::once_flag once;
   std::call_once(once, InitBuiltInResources);
-  const QString path = QStringLiteral(":/veltrax/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  const QString path =
+      QStringLiteral(":/veltrax/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Error{ErrorKind::NotFound, "built-in resource " + std::string(name)};
   const QByteArray data = file.readAll();

@@ -42,9 +42,9 @@ bool ChooseLevelValue(EngineerControls& c, int level, int index);
 std::string DpiTextId(int index);
 
 enum class AimChoice {
-  Stored,    // every AIM key button holds the new DPI
-  NoAimKey,  // no button holds the AIM key: the DPI falls back to 500
-  NoSuchDpi, // an index outside the DPI table: nothing changed
+  Stored,     // every AIM key button holds the new DPI
+  NoAimKey,   // no button holds the AIM key: the DPI falls back to 500
+  NoSuchDpi,  // an index outside the DPI table: nothing changed
 };
 // The AIM key DPI (index 0 to 10) chosen on the bar or the selector: it is
 // written into every AIM key button of both profiles at once. With no AIM

@@ -18,8 +18,8 @@ struct RgbColor {
 };
 
 // Values of the named colours, index 0..6 as kNamedColorNames.
-constexpr std::array<RgbColor, 7> kNamedColorValues{{
-    {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}}};
+constexpr std::array<RgbColor, 7> kNamedColorValues{
+    {{255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}}};
 
 // The named colour at index, nothing outside 0..6.
 std::optional<RgbColor> NamedColor(int index);

@@ -15,10 +15,14 @@ struct PairButtons {
 
 PairButtons ButtonsOf(OnOff pair) {
   switch (pair) {
-    case OnOff::Lights: return {&EngineerControls::rb_LEDOn, &EngineerControls::rb_LEDOff};
-    case OnOff::MiddleCpiSwitch: return {&EngineerControls::rb_MCPIOn, &EngineerControls::rb_MCPIOff};
-    case OnOff::LeftCpiSwitch: return {&EngineerControls::rb_LCPIOn, &EngineerControls::rb_LCPIOff};
-    case OnOff::Brightness: break;
+    case OnOff::Lights:
+      return {&EngineerControls::rb_LEDOn, &EngineerControls::rb_LEDOff};
+    case OnOff::MiddleCpiSwitch:
+      return {&EngineerControls::rb_MCPIOn, &EngineerControls::rb_MCPIOff};
+    case OnOff::LeftCpiSwitch:
+      return {&EngineerControls::rb_LCPIOn, &EngineerControls::rb_LCPIOff};
+    case OnOff::Brightness:
+      break;
   }
   return {&EngineerControls::rb_MCULED3Control, &EngineerControls::rb_MCULED6Control};
 }
@@ -126,7 +130,9 @@ void BreathingTyped(EngineerControls& c, std::string_view text) {
   c.edt_NorLEDStep.text = CorrectByteText(KeepDigits(text, kByteEditLength));
 }
 
-void ColorPartTyped(Edit& edit, std::string_view text) { edit.text = CorrectByteText(KeepDigits(text, kByteEditLength)); }
+void ColorPartTyped(Edit& edit, std::string_view text) {
+  edit.text = CorrectByteText(KeepDigits(text, kByteEditLength));
+}
 
 std::optional<RgbColor> EditsColor(const ColorEdits& edits) {
   const auto r = RangeValue(edits.r.text, 0, 255);

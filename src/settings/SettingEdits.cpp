@@ -191,8 +191,8 @@ Status SetCurrentMode(EngineerControls& c, DataBuf&, int, std::string_view value
   }
   const auto mode = Integer(value);
   if (!mode || !ChooseCurrentMode(c, *mode)) {
-    return NotAllowed("lighting.currentMode", offered.empty() ? "none of the modes (none is offered)"
-                                                              : "an offered mode: " + offered, value);
+    return NotAllowed("lighting.currentMode",
+                      offered.empty() ? "none of the modes (none is offered)" : "an offered mode: " + offered, value);
   }
   return Success();
 }

@@ -48,7 +48,8 @@ const char* SimFaultHelp() {
 Status ParseSimFault(const std::string& text, SimFaults& faults) {
   const size_t colon = text.find(':');
   const std::string kind = text.substr(0, colon);
-  const std::string_view arg = colon == std::string::npos ? std::string_view() : std::string_view(text).substr(colon + 1);
+  const std::string_view arg =
+      colon == std::string::npos ? std::string_view() : std::string_view(text).substr(colon + 1);
   const bool hasArg = colon != std::string::npos;
 
   if (kind == "mute" && !hasArg) {

@@ -86,7 +86,8 @@ std::vector<HidInterfaceInfo> SimulatedMouse::Enumerate() {
   CheckUnplug();
   std::vector<HidInterfaceInfo> list;
   if (plugged_) {
-    list.push_back({kPath, kServedVendorId, kServedProductId, faults_.release.value_or(kRequiredRelease), kReportLength});
+    list.push_back(
+        {kPath, kServedVendorId, kServedProductId, faults_.release.value_or(kRequiredRelease), kReportLength});
   }
   for (int i = 0; i < faults_.extraInterfaces; ++i) {
     list.push_back({"sim:other-" + std::to_string(i), kOtherVendorId, static_cast<uint16_t>(i + 1), 0x0100, 0});
@@ -202,13 +203,19 @@ uint8_t SimulatedMouse::ReadByte(int address) const {
 // the reply sends it once more.
 bool SimulatedMouse::InOrder(Command code) const {
   switch (code) {
-    case Command::BeginTransactionCmd: return true;
-    case Command::StatusQueryCmd: return inTransaction_ && !reloaded_;
+    case Command::BeginTransactionCmd:
+      return true;
+    case Command::StatusQueryCmd:
+      return inTransaction_ && !reloaded_;
     case Command::ReadAddressCmd:
-    case Command::WriteAddressCmd: return inTransaction_ && statusQueried_ && !reloaded_;
-    case Command::ReadDataCmd: return readLeft_ > 0;
-    case Command::WriteDataCmd: return writeLeft_ > 0;
-    case Command::SystemReloadCmd: return inTransaction_;
+    case Command::WriteAddressCmd:
+      return inTransaction_ && statusQueried_ && !reloaded_;
+    case Command::ReadDataCmd:
+      return readLeft_ > 0;
+    case Command::WriteDataCmd:
+      return writeLeft_ > 0;
+    case Command::SystemReloadCmd:
+      return inTransaction_;
     case Command::EndTransactionCmd:
       return lastAccepted_ == Command::SystemReloadCmd || lastAccepted_ == Command::EndTransactionCmd;
   }

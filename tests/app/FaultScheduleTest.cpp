@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "FlowFixture.h"
+#include "app/ImageFlows.h"
+#include "app/MacroAreaImport.h"
 #include "base/FileIo.h"
 #include "common/TempFolder.h"
 #include "image/DefaultImages.h"
-#include "app/ImageFlows.h"
-#include "app/MacroAreaImport.h"
 #include "sim/SimulatedMouse.h"
-#include "FlowFixture.h"
 
 namespace veltrax {
 namespace {
@@ -82,7 +82,9 @@ struct Schedule {
   std::string text;
 };
 
-int Pick(std::mt19937& random, int lo, int hi) { return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1)); }
+int Pick(std::mt19937& random, int lo, int hi) {
+  return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1));
+}
 bool Chance(std::mt19937& random, int percent) { return static_cast<int>(random() % 100) < percent; }
 
 SimFaults RandomFaults(std::mt19937& random, bool allowStuck, std::ostringstream& text) {
@@ -98,7 +100,8 @@ SimFaults RandomFaults(std::mt19937& random, bool allowStuck, std::ostringstream
   }
   if (Chance(random, 50)) text << " advance-on-refusal", f.advanceOnRefusal = true;
   if (Chance(random, 4)) text << " mute", f.mute = true;
-  if (allowStuck && Chance(random, 5)) text << " stuck:" << *(f.stuckAddress = static_cast<uint16_t>(Pick(random, 0, 2047)));
+  if (allowStuck && Chance(random, 5))
+    text << " stuck:" << *(f.stuckAddress = static_cast<uint16_t>(Pick(random, 0, 2047)));
   if (Chance(random, 3)) text << " nostatus", f.noStatus = true;
   if (Chance(random, 3)) text << " model:0x35", f.modelByte = 0x35;
   return f;
@@ -163,7 +166,8 @@ class FaultScheduleTest : public FlowTest {
     };
     const DeviceImage before = mouse.Memory();
     auto broke = [&](const std::string& why) {
-      return ::testing::AssertionFailure() << why << "\n  schedule " << s.text << "\n  replay with VELTRAX_FAULT_SEED=" << seed;
+      return ::testing::AssertionFailure()
+             << why << "\n  schedule " << s.text << "\n  replay with VELTRAX_FAULT_SEED=" << seed;
     };
 
     switch (s.flow) {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "FlowFixture.h"
 #include "base/FileIo.h"
 #include "common/TempFolder.h"
-#include "FlowFixture.h"
 #include "image/SectionChecks.h"
 
 namespace veltrax {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "image/DefaultImages.h"
 #include "app/ImageFlows.h"
+#include "image/DefaultImages.h"
 #include "sim/SimulatedMouse.h"
 
 namespace veltrax {
@@ -52,7 +52,8 @@ struct RecordingHost final : FlowPages, FlowDialogs, TransferProgress {
 
 class FlowTest : public ::testing::Test {
  protected:
-  FlowTest() : mouse(SimFaults{}, DefaultImage(1)), link(mouse, clock), runner(link, clock), flows(runner, host, host, texts) {
+  FlowTest()
+      : mouse(SimFaults{}, DefaultImage(1)), link(mouse, clock), runner(link, clock), flows(runner, host, host, texts) {
     link.SetProgress(&host);
     texts.Set("Str020", "Finding the device");
     texts.Set("Str100", "Waiting to reconnect device");

@@ -38,12 +38,12 @@ TEST_F(FlowTest, IdentityOutcomes) {
     bool stillOpen;
   };
   const Case cases[] = {
-      {"other identity", [](SimulatedMouse& m) { m.Memory()[54] = 0x12; }, ReadOutcome::IdentityRejected,
-       "1 3 4 5 8 2", "Str107", true},
+      {"other identity", [](SimulatedMouse& m) { m.Memory()[54] = 0x12; }, ReadOutcome::IdentityRejected, "1 3 4 5 8 2",
+       "Str107", true},
       {"other model", [](SimulatedMouse& m) { m.Faults().modelByte = 0x35; }, ReadOutcome::WrongModel, "1 3 8 2",
        "Str020", false},
-      {"status flag clear", [](SimulatedMouse& m) { m.Faults().noStatus = true; }, ReadOutcome::WrongModel,
-       "1 3 8 2", "Str020", false},
+      {"status flag clear", [](SimulatedMouse& m) { m.Faults().noStatus = true; }, ReadOutcome::WrongModel, "1 3 8 2",
+       "Str020", false},
       {"no marker", [](SimulatedMouse& m) { m.Faults().marker = 0x55; }, ReadOutcome::NoMarker, "1 3", "", true},
       {"identity read refused",
        [](SimulatedMouse& m) {
@@ -83,10 +83,9 @@ TEST_F(FlowTest, IdentityPairsThatAreAccepted) {
     bool accepted;
   };
   const Case cases[] = {
-      {0xFF, 0xFF, {0, 0}, true},    // the pair of default image 1
-      {0x00, 0x00, {0, 0}, true},    // the shipped reserve pair
-      {0x12, 0x34, {0, 0}, false},
-      {0x12, 0x34, {0x12, 0x34}, true},
+      {0xFF, 0xFF, {0, 0}, true},  // the pair of default image 1
+      {0x00, 0x00, {0, 0}, true},  // the shipped reserve pair
+      {0x12, 0x34, {0, 0}, false},   {0x12, 0x34, {0x12, 0x34}, true},
       {0x00, 0x00, {256, 0}, false},  // a reserve id outside 0..255 never matches
   };
   for (const Case& c : cases) {

@@ -24,9 +24,7 @@ class MacroAreaImportTest : public test::SimulatedLinkTest {
     Open();
     mouse.ClearLog();
   }
-  bool MouseHoldsArea() {
-    return std::equal(area.begin(), area.end(), mouse.Memory().begin() + kMacroAreaAddress);
-  }
+  bool MouseHoldsArea() { return std::equal(area.begin(), area.end(), mouse.Memory().begin() + kMacroAreaAddress); }
 
   std::array<uint8_t, kMacroAreaBytes> area{};
 };
@@ -41,8 +39,7 @@ TEST_F(MacroAreaImportTest, TheAreaIsWrittenAtAddress0x100AndReadBack) {
               ::testing::ElementsAre(C::BeginTransactionCmd, C::StatusQueryCmd, C::WriteAddressCmd));
   EXPECT_EQ(Count(C::WriteDataCmd), 299u);
   EXPECT_EQ(Count(C::ReadDataCmd), 299u);
-  EXPECT_THAT(std::vector(log.end() - 2, log.end()),
-              ::testing::ElementsAre(C::SystemReloadCmd, C::EndTransactionCmd));
+  EXPECT_THAT(std::vector(log.end() - 2, log.end()), ::testing::ElementsAre(C::SystemReloadCmd, C::EndTransactionCmd));
 }
 
 TEST_F(MacroAreaImportTest, ARejectedMouseGetsNothingWritten) {
@@ -107,8 +104,9 @@ TEST_F(MacroAreaImportTest, TheWholeImageIsKeptBeforeTheAreaIsWritten) {
 TEST_F(MacroAreaImportTest, NoBackupNoWrite) {
   const DeviceImage before = mouse.Memory();
   std::string why;
-  AreaImportBackup refusing{AcceptedIdentitiesOf(),
-                            [](const DeviceImage&) { return Status(Error{ErrorKind::Io, "disk full"}); }};
+  AreaImportBackup refusing{AcceptedIdentitiesOf(), [](const DeviceImage&) {
+                              return Status(Error{ErrorKind::Io, "disk full"});
+                            }};
   EXPECT_EQ(BackUpAndWriteMacroArea(link, refusing, area, why), AreaImportOutcome::NotBackedUp);
   EXPECT_EQ(why, "disk full");
   EXPECT_EQ(mouse.Memory(), before);

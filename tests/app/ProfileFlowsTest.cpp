@@ -90,7 +90,8 @@ TEST_F(ProfileTest, LoadRefusesWhatIsNoProfileSayingWhatItIsAndChangesNothing) {
     const char* says;  // after the language's words and the file's name
   };
   const Case cases[] = {
-      {"zeros", std::vector<uint8_t>(2048, 0), "it holds 2048 bytes but its byte at 0x07F is 0x00; a profile has 0x99 there"},
+      {"zeros", std::vector<uint8_t>(2048, 0),
+       "it holds 2048 bytes but its byte at 0x07F is 0x00; a profile has 0x99 there"},
       {"no marker", noMarker, "it holds 2048 bytes but its byte at 0x07F is 0x00"},
       {"short", std::vector<uint8_t>(good.begin(), good.begin() + 200),
        "it holds 200 bytes and its byte at 0x07F is 0x99; a profile holds 2048 bytes with 0x99 at 0x07F"},
@@ -106,8 +107,8 @@ TEST_F(ProfileTest, LoadRefusesWhatIsNoProfileSayingWhatItIsAndChangesNothing) {
     host.openFile = WriteFile(c.name, c.bytes);
     EXPECT_EQ(Ran(flows.Start(DeviceFlow::LoadProfile)).profile, ProfileOutcome::Refused) << c.name;
     EXPECT_THAT(host.MessageIds(), ElementsAre("Str102")) << c.name;
-    EXPECT_THAT(host.messages[0].text, StartsWith("VELTRAXData.bin file type error\n" + host.openFile->string() +
-                                                  ": " + c.says))
+    EXPECT_THAT(host.messages[0].text,
+                StartsWith("VELTRAXData.bin file type error\n" + host.openFile->string() + ": " + c.says))
         << c.name;
     EXPECT_TRUE(mouse.Log().empty()) << c.name;
     EXPECT_EQ(flows.State().workingImage, before.workingImage) << c.name;

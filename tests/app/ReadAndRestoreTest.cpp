@@ -40,7 +40,7 @@ TEST_F(ReadTest, RefusedReadLeavesEverythingAsItWasAndSaysFail) {
 
 TEST_F(ReadTest, ChunkWithoutAnswerIsReadOnceMore) {
   Open();
-  mouse.Memory()[0x0C] = 3;  // in chunk 2
+  mouse.Memory()[0x0C] = 3;          // in chunk 2
   mouse.Faults().rejectReplies = 5;  // every attempt of chunk 0 is refused
   mouse.Faults().rejectCommand = 5;
   EXPECT_TRUE(ReadAfterGate());

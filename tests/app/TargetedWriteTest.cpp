@@ -5,12 +5,12 @@
 #include <random>
 #include <sstream>
 
+#include "app/ImageFlows.h"
 #include "app/MouseSettings.h"
 #include "app/ShownImage.h"
 #include "base/TextTable.h"
 #include "device/ServedModel.h"
 #include "image/DefaultImages.h"
-#include "app/ImageFlows.h"
 #include "image/SectionChecks.h"
 #include "keys/KeyFunctionCode.h"
 #include "settings/SettingEdits.h"
@@ -28,7 +28,8 @@ DeviceImage RandomImage(std::mt19937& random) {
   for (const Section& s : {kParameterASection, kParameterBSection, kProfileSection, kFireKeySection}) {
     for (int n = Pick(random, 0, 4); n > 0; --n) {
       const auto address = static_cast<uint16_t>(s.address + Pick(random, 0, s.length - 1));
-      if (address != kIdentityAddress && address != kIdentityAddress + 1) image[address] = static_cast<uint8_t>(random());
+      if (address != kIdentityAddress && address != kIdentityAddress + 1)
+        image[address] = static_cast<uint8_t>(random());
     }
     if (s.dataBufOffset != kParameterBSection.dataBufOffset && Pick(random, 0, 3) != 0) {
       StoreChecksum(std::span(image).subspan(s.address, s.length));

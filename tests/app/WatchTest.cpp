@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 
-#include "common/HookedClock.h"
 #include "app/ConnectionWatch.h"
+#include "common/HookedClock.h"
 #include "device/ServedModel.h"
 #include "sim/SimulatedMouse.h"
 
@@ -63,7 +63,6 @@ struct Listener final : WatchListener {
   }
   bool ShowsMouseImage() const override { return shown; }
 };
-
 
 class WatchTest : public ::testing::Test {
  protected:

@@ -26,8 +26,9 @@ TEST(GoalTest, HelpVersionAndSlipsAnswerAtOnce) {
   EXPECT_EQ(veltrax::test::RunApart(VELTRAX_BENCH, "--version").status, 0);
   const auto slip = veltrax::test::RunApart(VELTRAX_BENCH, "trnasfer");
   EXPECT_EQ(slip.status, 2);
-  EXPECT_EQ(slip.err, "veltrax-bench: unknown command \"trnasfer\"; did you mean \"transfer\"?\n"
-                      "Try 'veltrax-bench --help' for more information.\n");
+  EXPECT_EQ(slip.err,
+            "veltrax-bench: unknown command \"trnasfer\"; did you mean \"transfer\"?\n"
+            "Try 'veltrax-bench --help' for more information.\n");
 }
 
 // The device benchmarks still run against the simulated mouse as it is (the

@@ -12,17 +12,14 @@ TEST(NearestNameTest, SlipsOfTheFingersFindTheirName) {
     const char* meant;  // nullptr: nothing is close enough
   };
   const Case cases[] = {
-      {"raed", "read"},        // two letters swapped
-      {"lst", "list"},         // one left out
-      {"shoow", "show"},       // one too many
-      {"RESET", "reset"},      // case does not matter
-      {"wirte", "write"},
-      {"exportall", "export-all"},
-      {"mcaor", "macro"},      // two swaps in a longer word
-      {"lsit", "list"},
-      {"zzzz", nullptr},       // too far
-      {"delete", nullptr},
-      {"", nullptr},
+      {"raed", "read"},    // two letters swapped
+      {"lst", "list"},     // one left out
+      {"shoow", "show"},   // one too many
+      {"RESET", "reset"},  // case does not matter
+      {"wirte", "write"},  {"exportall", "export-all"},
+      {"mcaor", "macro"},                      // two swaps in a longer word
+      {"lsit", "list"},    {"zzzz", nullptr},  // too far
+      {"delete", nullptr}, {"", nullptr},
   };
   for (const Case& c : cases) {
     const auto nearest = NearestName(c.typed, commands);

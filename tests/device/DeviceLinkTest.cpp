@@ -189,8 +189,9 @@ TEST_P(ReadPositionTest, ChunkAnsweredOnlyAfterAResendIsReadAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReadPositionTest,
     ::testing::Values(ShiftCase{"lostReply", [](SimFaults& f) { f.dropReplies = 1, f.dropCommand = 5; }},
-                      ShiftCase{"refusalThatMovesOn",
-                                [](SimFaults& f) { f.rejectReplies = 1, f.rejectCommand = 5, f.advanceOnRefusal = true; }},
+                      ShiftCase{
+                          "refusalThatMovesOn",
+                          [](SimFaults& f) { f.rejectReplies = 1, f.rejectCommand = 5, f.advanceOnRefusal = true; }},
                       ShiftCase{"noAnswerAtAll", [](SimFaults& f) { f.rejectReplies = 5, f.rejectCommand = 5; }}),
     test::CaseName());
 
@@ -308,11 +309,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"model35", WithModel(0x35), GateOutcome::Rejected, 0x90, kBeginQuery},
                       GateCase{"modelFD", WithModel(0xFD), GateOutcome::Rejected, 0x98, kBeginQuery},
                       GateCase{"unknownModelKeepsCode", WithModel(0x12), GateOutcome::Rejected, 0x77, kBeginQuery},
-                      GateCase{"statusFlagClear", With(&SimFaults::noStatus), GateOutcome::Rejected, 0x99,
-                               kBeginQuery},
+                      GateCase{"statusFlagClear", With(&SimFaults::noStatus), GateOutcome::Rejected, 0x99, kBeginQuery},
                       GateCase{"noMarker", WithMarker(0xAB), GateOutcome::NoMarker, 0x99, kBeginQuery},
-                      GateCase{"beginRefused", RejectingFirst(C::BeginTransactionCmd), GateOutcome::BeginFailed,
-                               0x77, kBeginFiveTimes}),
+                      GateCase{"beginRefused", RejectingFirst(C::BeginTransactionCmd), GateOutcome::BeginFailed, 0x77,
+                               kBeginFiveTimes}),
     test::CaseName());
 
 TEST_F(DeviceLinkTest, DiscoveryGateClearsTheModelCodeFirst) {

@@ -17,8 +17,8 @@ namespace {
 
 struct StagedInterface {
   std::array<unsigned char, 8> reply{};
-  int replyLength = 8;     // what hid_get_feature_report says it received
-  bool hungUp = false;     // the kernel reports the handle's device gone
+  int replyLength = 8;  // what hid_get_feature_report says it received
+  bool hungUp = false;  // the kernel reports the handle's device gone
 } staged;
 
 unsigned char handleStorage;
@@ -28,7 +28,9 @@ unsigned char handleStorage;
 extern "C" {
 int hid_init(void) { return 0; }
 int hid_exit(void) { return 0; }
-struct hid_device_info* hid_enumerate(unsigned short, unsigned short) { return nullptr; }
+struct hid_device_info* hid_enumerate(unsigned short, unsigned short) {
+  return nullptr;
+}
 void hid_free_enumeration(struct hid_device_info*) {}
 hid_device* hid_open_path(const char*) { return reinterpret_cast<hid_device*>(&handleStorage); }
 void hid_close(hid_device*) {}

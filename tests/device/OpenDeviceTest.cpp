@@ -62,8 +62,8 @@ class FakeTransport final : public HidTransport {
 constexpr uint16_t kVid = 0x1111;
 constexpr uint16_t kPid = 0x2222;
 
-HidInterfaceInfo Interface(const std::string& path, uint16_t vid = kVid, uint16_t pid = kPid,
-                           uint16_t release = 0x0104, int reportLength = 8) {
+HidInterfaceInfo Interface(const std::string& path, uint16_t vid = kVid, uint16_t pid = kPid, uint16_t release = 0x0104,
+                           int reportLength = 8) {
   return {path, vid, pid, release, reportLength};
 }
 

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MacroNameField name{};
   MacroContent content{};
   std::copy_n(data, std::min<size_t>(size, name.size()), name.begin());
-  if (size > name.size()) std::copy_n(data + name.size(), std::min(size - name.size(), content.size()), content.begin());
+  if (size > name.size())
+    std::copy_n(data + name.size(), std::min(size - name.size(), content.size()), content.begin());
   (void)MacroNameText(name);
   (void)HexUnitsToName(name);
   const DecodedMacro decoded = DecodeMacroContent(content);

@@ -82,7 +82,8 @@ TEST_F(AccessibilityTest, SkinnedControlsHaveRolesAndNamesInTheLanguage) {
       {"Btn_Lang1_1", QAccessible::RadioButton, {"English", "English", "Japanese"}},
       {"Key3", QAccessible::Button, {"Button 3: Right Key", "按鍵 3：右鍵", "Button 3: Right Key"}},
       {"Bar_DPI2", QAccessible::Slider, {"DPI 2", "DPI 2", "CPI 2"}},
-      {"lbl_IsControl", QAccessible::CheckBox,
+      {"lbl_IsControl",
+       QAccessible::CheckBox,
        {"Enhance pointer precision", "提高指標準確度", "Enhance pointer precision"}},
       {"lbl_LEDOff", QAccessible::RadioButton, {"LED: Off", "LED 燈：關", "LED: Off"}},
       {"IB_NoDelay", QAccessible::RadioButton, {"No delay", "無延遲", "No delay"}},
@@ -170,7 +171,8 @@ TEST_F(AccessibilityTest, AMenuPanelHasAnItemPerRowThatChoosesIt) {
   EXPECT_EQ(menu->focusChild(), first);
   EXPECT_TRUE(first->state().focused);
   Key(main, Qt::Key_Right);
-  QAccessibleInterface* keys = QAccessible::queryAccessibleInterface(window_->KeyEditor().Menus().Panel(MenuPanel::MouseKey));
+  QAccessibleInterface* keys =
+      QAccessible::queryAccessibleInterface(window_->KeyEditor().Menus().Panel(MenuPanel::MouseKey));
   EXPECT_EQ(keys->text(QAccessible::Name), "Standard Mouse Key");
   for (int i = 0; i < keys->childCount(); ++i) {
     if (keys->child(i)->text(QAccessible::Name) != "Middle Key") continue;
@@ -189,10 +191,9 @@ TEST_F(AccessibilityTest, TabRunsInReadingOrderAndCtrlPageDownStepsThePages) {
   for (QWidget* at = Button("Btn_Lang1_1"); order.size() < 30; at = at->nextInFocusChain()) {
     if (at->isVisible() && (at->focusPolicy() & Qt::TabFocus)) order << at->objectName();
   }
-  const QStringList expected{"Btn_Lang1_1", "Btn_Lang2_1", "Btn_Lang3_1", "Btn_Main_1", "Btn_Second_1",
-                             "Btn_Adv_1",   "Btn_Breath_1", "Btn_Macro_1", "Btn_Save_1", "Btn_Load_1",
-                             "Key1",        "Key2",         "Key3",        "Key4",       "Key5",
-                             "Key6"};
+  const QStringList expected{"Btn_Lang1_1",  "Btn_Lang2_1", "Btn_Lang3_1", "Btn_Main_1", "Btn_Second_1", "Btn_Adv_1",
+                             "Btn_Breath_1", "Btn_Macro_1", "Btn_Save_1",  "Btn_Load_1", "Key1",         "Key2",
+                             "Key3",         "Key4",        "Key5",        "Key6"};
   EXPECT_EQ(order.mid(0, expected.size()), expected);
   const qsizetype read = order.indexOf(QStringLiteral("Btn_Read_1"));
   ASSERT_GT(read, 0);
@@ -304,23 +305,36 @@ TEST(AccessibleTextsTest, NamesAreThePicturesWords) {
   for (int language = 1; language <= 3; ++language) {
     const AccessibleTexts& ours = AccessibleTextsOf(language);
     const skingen::Captions& pictures = skingen::CaptionsOf(language);
-    const std::pair<QString, QString> same[] = {
-        {ours.fireShots, pictures.fireShots},       {ours.fireInterval, pictures.fireInterval},
-        {ours.pointerSpeed, pictures.pointerSpeed}, {ours.doubleClick, pictures.doubleClick},
-        {ours.scrollLines, pictures.scrollLines},   {ours.precision, pictures.precision},
-        {ours.screenPerNotch, pictures.screenPerNotch}, {ours.ledPower, pictures.ledPower},
-        {ours.ledSwitch, pictures.ledSwitch},       {ours.modeSwitch, pictures.modeSwitch},
-        {ours.rememberMode, pictures.rememberMode}, {ours.brightness, pictures.brightness},
-        {ours.on, pictures.on},                     {ours.off, pictures.off},
-        {ours.save, pictures.save},                 {ours.noSave, pictures.noSave},
-        {ours.full, pictures.full},                 {ours.half, pictures.half},
-        {ours.mode.arg(1), pictures.mode + QStringLiteral("1")},
-        {ours.lightSpeed, pictures.lightSpeed},     {ours.ledCount, pictures.ledCount},
-        {ours.modeA, pictures.modeA},               {ours.modeB, pictures.modeB},
-        {ours.library, pictures.library},           {ours.events, pictures.events},
-        {ours.recordDelay, pictures.recordDelay},   {ours.defaultDelay, pictures.defaultDelay},
-        {ours.noDelay, pictures.noDelay},           {ours.releaseStop, pictures.releaseStop},
-        {ours.releaseContinue, pictures.releaseContinue}};
+    const std::pair<QString, QString> same[] = {{ours.fireShots, pictures.fireShots},
+                                                {ours.fireInterval, pictures.fireInterval},
+                                                {ours.pointerSpeed, pictures.pointerSpeed},
+                                                {ours.doubleClick, pictures.doubleClick},
+                                                {ours.scrollLines, pictures.scrollLines},
+                                                {ours.precision, pictures.precision},
+                                                {ours.screenPerNotch, pictures.screenPerNotch},
+                                                {ours.ledPower, pictures.ledPower},
+                                                {ours.ledSwitch, pictures.ledSwitch},
+                                                {ours.modeSwitch, pictures.modeSwitch},
+                                                {ours.rememberMode, pictures.rememberMode},
+                                                {ours.brightness, pictures.brightness},
+                                                {ours.on, pictures.on},
+                                                {ours.off, pictures.off},
+                                                {ours.save, pictures.save},
+                                                {ours.noSave, pictures.noSave},
+                                                {ours.full, pictures.full},
+                                                {ours.half, pictures.half},
+                                                {ours.mode.arg(1), pictures.mode + QStringLiteral("1")},
+                                                {ours.lightSpeed, pictures.lightSpeed},
+                                                {ours.ledCount, pictures.ledCount},
+                                                {ours.modeA, pictures.modeA},
+                                                {ours.modeB, pictures.modeB},
+                                                {ours.library, pictures.library},
+                                                {ours.events, pictures.events},
+                                                {ours.recordDelay, pictures.recordDelay},
+                                                {ours.defaultDelay, pictures.defaultDelay},
+                                                {ours.noDelay, pictures.noDelay},
+                                                {ours.releaseStop, pictures.releaseStop},
+                                                {ours.releaseContinue, pictures.releaseContinue}};
     for (const auto& [name, caption] : same) {
       EXPECT_EQ(name.compare(caption, Qt::CaseInsensitive), 0)
           << "language " << language << ": " << name.toStdString() << " / " << caption.toStdString();

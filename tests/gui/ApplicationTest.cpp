@@ -111,9 +111,17 @@ TEST(AppOptions, SimulateWithAndWithoutStateFile) {
       {{"--simulate"}, -1, true, "", ""},
       {{"--simulate=/tmp/m.bin"}, -1, true, "/tmp/m.bin", ""},
       {{"--simulate", "--sim-fault=mute"}, -1, true, "", ""},
-      {{"--sim-fault=mute"}, 2, false, "", "veltrax: --sim-fault needs --simulate\nTry 'veltrax --help' for more information.\n"},
-      {{"--simualte"}, 2, false, "", "veltrax: unknown option --simualte; did you mean --simulate?\n"
-                                     "Try 'veltrax --help' for more information.\n"},
+      {{"--sim-fault=mute"},
+       2,
+       false,
+       "",
+       "veltrax: --sim-fault needs --simulate\nTry 'veltrax --help' for more information.\n"},
+      {{"--simualte"},
+       2,
+       false,
+       "",
+       "veltrax: unknown option --simualte; did you mean --simulate?\n"
+       "Try 'veltrax --help' for more information.\n"},
       {{"--version"}, 0, false, "", "veltrax " + std::string(cli::kVersion) + "\n"},
       {{"--help"}, 0, false, "", "veltrax: the VELTRAX gaming mouse configurator.\nUsage: veltrax [OPTIONS]"},
   };

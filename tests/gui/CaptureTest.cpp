@@ -23,12 +23,12 @@ using ::testing::ElementsAre;
 
 TEST(LinuxKeyCodesTest, KeysBecomeTheVirtualKeysOfTheirCatalogueRows) {
   const std::pair<int, int> cases[] = {
-      {KEY_A, 0x41},       {KEY_Q, 0x51},        {KEY_B, 0x42},         {KEY_Z, 0x5A},       {KEY_1, 0x31},
-      {KEY_0, 0x30},       {KEY_F1, 0x70},       {KEY_F12, 0x7B},       {KEY_F13, 0x7C},     {KEY_ENTER, 0x0D},
-      {KEY_KPENTER, 0x0D}, {KEY_KP1, 0x61},      {KEY_KP0, 0x60},       {KEY_KPDOT, 0x6E},   {KEY_SPACE, 0x20},
-      {KEY_ESC, 0x1B},     {KEY_LEFTCTRL, 0x11}, {KEY_LEFTSHIFT, 0x10}, {KEY_LEFTALT, 0x12}, {KEY_LEFTMETA, 0x5B},
-      {KEY_RIGHTMETA, 0x5C}, {KEY_SEMICOLON, 0xBA}, {KEY_GRAVE, 0xC0},  {KEY_MUTE, 0xAD},    {KEY_UP, 0x26},
-      {KEY_102ND, 0},      {KEY_POWER, 0},
+      {KEY_A, 0x41},         {KEY_Q, 0x51},         {KEY_B, 0x42},         {KEY_Z, 0x5A},       {KEY_1, 0x31},
+      {KEY_0, 0x30},         {KEY_F1, 0x70},        {KEY_F12, 0x7B},       {KEY_F13, 0x7C},     {KEY_ENTER, 0x0D},
+      {KEY_KPENTER, 0x0D},   {KEY_KP1, 0x61},       {KEY_KP0, 0x60},       {KEY_KPDOT, 0x6E},   {KEY_SPACE, 0x20},
+      {KEY_ESC, 0x1B},       {KEY_LEFTCTRL, 0x11},  {KEY_LEFTSHIFT, 0x10}, {KEY_LEFTALT, 0x12}, {KEY_LEFTMETA, 0x5B},
+      {KEY_RIGHTMETA, 0x5C}, {KEY_SEMICOLON, 0xBA}, {KEY_GRAVE, 0xC0},     {KEY_MUTE, 0xAD},    {KEY_UP, 0x26},
+      {KEY_102ND, 0},        {KEY_POWER, 0},
   };
   for (const auto& [code, vk] : cases) EXPECT_EQ(VirtualKeyOfLinuxKey(code), vk) << "code " << code;
   // The right-hand modifiers have sided rows only; the capture reports them
@@ -70,8 +70,9 @@ TEST(WindowCaptureTest, TakesEachKeyAndButtonOfTheWindowOnceAndOnlyWhileRunning)
   QTest::keyClick(window.windowHandle(), Qt::Key_C);
   EXPECT_THAT(captured.keys, ElementsAre(std::pair(0x42, true), std::pair(0x42, false), std::pair(0x11, true),
                                          std::pair(0x11, false)));
-  EXPECT_THAT(captured.buttons, ElementsAre(std::pair(mouse_message::kRightDown, 0), std::pair(mouse_message::kRightUp, 0),
-                                            std::pair(mouse_message::kExtraDown, 1), std::pair(mouse_message::kExtraUp, 1)));
+  EXPECT_THAT(captured.buttons,
+              ElementsAre(std::pair(mouse_message::kRightDown, 0), std::pair(mouse_message::kRightUp, 0),
+                          std::pair(mouse_message::kExtraDown, 1), std::pair(mouse_message::kExtraUp, 1)));
 }
 
 // An X server of the test's own, on a display number it picks itself.
@@ -80,8 +81,9 @@ class OwnXServer {
   OwnXServer() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return;
-    server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server_.start(xvfb,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QElapsedTimer waited;
     waited.start();
     while (!server_.canReadLine() && waited.elapsed() < 10000) server_.waitForReadyRead(200);
@@ -134,8 +136,8 @@ TEST(XInputCaptureTest, RecordsKeysAndButtonsSentToTheDesktop) {
   ASSERT_TRUE(RunXdotool(server.Display(), {QStringLiteral("click"), QStringLiteral("3")}));
   ASSERT_TRUE(RunXdotool(server.Display(), {QStringLiteral("key"), QStringLiteral("c")}));
   ASSERT_TRUE(RunXdotool(server.Display(), {QStringLiteral("click"), QStringLiteral("9")}));
-  const std::vector<std::string> expected{"1 B CODE:8205",        "2 B CODE:0205",        "1 RightKey CODE:00A2",
-                                          "2 RightKey CODE:0022", "1 C CODE:8206",        "2 C CODE:0206",
+  const std::vector<std::string> expected{"1 B CODE:8205",        "2 B CODE:0205",      "1 RightKey CODE:00A2",
+                                          "2 RightKey CODE:0022", "1 C CODE:8206",      "2 C CODE:0206",
                                           "1 Forward CODE:00A8",  "2 Forward CODE:0028"};
   QElapsedTimer waited;
   waited.start();

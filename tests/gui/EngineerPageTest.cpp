@@ -1,9 +1,9 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
 #include <QTabWidget>
 #include <cstdlib>
 
@@ -16,13 +16,13 @@
 #include "gui/settings/LightPage.h"
 #include "gui/skin/ClickArea.h"
 #include "gui/skin/PictureView.h"
-#include "macro/BaseMacroTable.h"
-#include "macro/MacroCodec.h"
-#include "macro/MacroName.h"
 #include "image/FieldConversions.h"
 #include "image/ProfileFile.h"
 #include "image/SectionChecks.h"
 #include "keys/KeyPages.h"
+#include "macro/BaseMacroTable.h"
+#include "macro/MacroCodec.h"
+#include "macro/MacroName.h"
 #include "settings/EngineerAccess.h"
 
 namespace veltrax::gui {
@@ -94,8 +94,17 @@ TEST_F(EngineerPageTest, ShowsTheValuesTheMouseHolds) {
   // Six levels, 4000 at level 6, level 3 current, key mode B, no save,
   // middle key + CPI off, sensor 90°, 7 LEDs, 5 shots every 80 ms, the
   // middle key's long press.
-  ChangeMouse({{0x000, 0x2C}, {0x002, 6}, {0x00B, 8}, {0x030, 2}, {0x031, 0xFD}, {0x034, 0x80}, {0x035, 0x7F},
-               {0x003, 0x68}, {0x0F2, 4}, {0x0F8, 10}, {0x001, 0xF9}});
+  ChangeMouse({{0x000, 0x2C},
+               {0x002, 6},
+               {0x00B, 8},
+               {0x030, 2},
+               {0x031, 0xFD},
+               {0x034, 0x80},
+               {0x035, 0x7F},
+               {0x003, 0x68},
+               {0x0F2, 4},
+               {0x0F8, 10},
+               {0x001, 0xF9}});
   Open();
   EXPECT_EQ(Current("cb_CPIStep"), "6");
   EXPECT_EQ(Current("cb_CurrentCPI"), "3");
@@ -180,13 +189,12 @@ TEST_F(EngineerPageTest, EveryEditReachesTheMouseOnApply) {
 
   const MemoryImage& m = mouse_.Memory();
   const std::pair<uint16_t, uint8_t> expected[] = {
-      {0x000, 0x02},         // M+CPI, L+CPI off, Fn+Left, save, sensor code 0, MCU LED
-      {0x001, 0xFB},         // middle and CPI long press
-      {0x002, 5},    {0x00A, 10},  {0x030, 4}, {0x031, 0xFB},
-      {0x003, 0x10},         // half brightness, 12 LEDs
-      {0x004, 0xF7},         // mode 3 not offered
-      {0x032, 0xEC}, {0x033, 0x13},  // mode 4, step 7, lights off
-      {0x034, 0x80}, {0x021, 255},  {0x019, 77}, {0x0F2, 4}, {0x0F8, 20}, {0x036, 12}, {0x037, 255},
+      {0x000, 0x02},  // M+CPI, L+CPI off, Fn+Left, save, sensor code 0, MCU LED
+      {0x001, 0xFB},  // middle and CPI long press
+      {0x002, 5},    {0x00A, 10},   {0x030, 4},  {0x031, 0xFB}, {0x003, 0x10},  // half brightness, 12 LEDs
+      {0x004, 0xF7},                                                            // mode 3 not offered
+      {0x032, 0xEC}, {0x033, 0x13},                                             // mode 4, step 7, lights off
+      {0x034, 0x80}, {0x021, 255},  {0x019, 77}, {0x0F2, 4},    {0x0F8, 20},   {0x036, 12}, {0x037, 255},
   };
   for (const auto& [address, value] : expected) EXPECT_EQ(m[address], value) << std::hex << address;
   EXPECT_TRUE(dialogs_->shown.empty());
@@ -319,7 +327,8 @@ TEST_F(EngineerPageTest, EngineerAdvancedAndLightPagesShowOneState) {
   auto clickOn = [&](const char* name) {
     QWidget* widget = Find<QWidget>(name);
     ASSERT_TRUE(widget->isVisibleTo(window_.get())) << name;
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window_.get(), widget->rect().center()));
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(window_.get(), widget->rect().center()));
   };
   // Edits here show on the other pages at once.
   Press("rb_LEDOff");

@@ -90,7 +90,8 @@ TEST_F(FlowRunnerTest, LoopingJobEndsWhenAskedToStop) {
 }
 
 TEST_F(FlowRunnerTest, ChunksOfLoudTransfersReachTheStartingThread) {
-  ASSERT_TRUE(link.OpenDevice(mouse.Enumerate().front().vendorId, mouse.Enumerate().front().productId, kRequiredRelease));
+  ASSERT_TRUE(
+      link.OpenDevice(mouse.Enumerate().front().vendorId, mouse.Enumerate().front().productId, kRequiredRelease));
   std::pair<int, int> last{0, 0};
   int heard = 0;
   QObject::connect(&runner, &FlowRunner::ChunkDone, [&](int done, int total) {

@@ -107,7 +107,7 @@ TEST_F(KeyTestModeTest, HeldButtonsBlinkInBitOrderOnTheWindowsThread) {
   Begin();
   QTRY_COMPARE_WITH_TIMEOUT(recorder_.changes.size(), 8u, 10000);
   using Ch = BlinkRecorder::Change;
-  const std::vector<Ch> expected{{"btn_Key101", false}, {"btn_Key101", true}, {"btn_Key101", false},
+  const std::vector<Ch> expected{{"btn_Key101", false}, {"btn_Key101", true},  {"btn_Key101", false},
                                  {"btn_Key101", true},  {"btn_Key103", false}, {"btn_Key103", true},
                                  {"btn_Key103", false}, {"btn_Key103", true}};
   EXPECT_EQ(recorder_.changes, expected);

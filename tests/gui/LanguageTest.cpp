@@ -17,8 +17,7 @@ TEST_F(LanguageTest, SwitchingChangesCaptionsPicturesAndTitleOnEveryCopy) {
     EXPECT_EQ(Button(QStringLiteral("Btn_Main_%1").arg(n))->Caption(), QString::fromUtf8("模式A"));
     EXPECT_EQ(Button(QStringLiteral("Btn_Lang2_%1").arg(n))->PictureName(), "SetS_03");
     EXPECT_EQ(Button(QStringLiteral("Btn_Lang1_%1").arg(n))->PictureName(), "SetS_01");
-    EXPECT_EQ(window_->findChild<PictureView*>(QStringLiteral("Img_Base_%1").arg(n))->PictureName(),
-              "L2_BackGround");
+    EXPECT_EQ(window_->findChild<PictureView*>(QStringLiteral("Img_Base_%1").arg(n))->PictureName(), "L2_BackGround");
   }
   EXPECT_EQ(window_->findChild<PictureView*>("Img_P1")->PictureName(), "L2_Back1");
   EXPECT_EQ(Button("Btn_Engineer_1")->Caption(), "Engineer");

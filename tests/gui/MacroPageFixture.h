@@ -106,8 +106,8 @@ class MacroPageTest : public OwnMacroLibrary, public WindowTest {
 
   // A right click on a line of a list (below the last line for -1).
   void RightClick(MacroListView* list, int line) {
-    const QPoint at = line >= 0 ? list->visualItemRect(list->item(line)).center()
-                                : QPoint(10, list->viewport()->height() - 5);
+    const QPoint at =
+        line >= 0 ? list->visualItemRect(list->item(line)).center() : QPoint(10, list->viewport()->height() - 5);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
   }
   void LeftClick(MacroListView* list, int line) {

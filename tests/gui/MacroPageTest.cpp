@@ -269,7 +269,8 @@ TEST_F(MacroPageTest, TheWindowsOwnKeysAreRecordedWhereTheDesktopIsClosed) {
   Click("Btn_Start");
   QTest::keyClick(window_->windowHandle(), Qt::Key_B);
   Click("Btn_Start");  // the pointer is not over it: its click counts
-  EXPECT_EQ(Rows(), (std::vector<std::string>{B1, B0, ButtonRow(true, MouseButton::Left), ButtonRow(false, MouseButton::Left)}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{B1, B0, ButtonRow(true, MouseButton::Left),
+                                              ButtonRow(false, MouseButton::Left)}));
 }
 
 TEST_F(MacroPageTest, TheKeyPagesListTheSameLibraryAndARecordedMacroReachesTheMouse) {

@@ -31,7 +31,8 @@ TEST_F(WindowTest, TheStatusLineSaysWhereTheWindowStands) {
       << status()->text().toStdString();
   // What the two lines cannot hold is in the tip.
   const QString whole = status()->toolTip().isEmpty() ? status()->text() : status()->toolTip();
-  EXPECT_TRUE(whole.endsWith("this user may not open it (sim:veltrax-mouse: permission denied).")) << whole.toStdString();
+  EXPECT_TRUE(whole.endsWith("this user may not open it (sim:veltrax-mouse: permission denied)."))
+      << whole.toStdString();
   // Found and read: only the simulated mouse is said.
   mouse_.Faults().denied = false;
   ConnectMouse();

@@ -40,7 +40,8 @@ class SettingsPagesTest : public WindowTest {
   void ClickOn(const QString& name) {
     QWidget* widget = Find(name);
     ASSERT_TRUE(widget->isVisibleTo(window_.get())) << name.toStdString();
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window_.get(), widget->rect().center()));
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(window_.get(), widget->rect().center()));
     QCoreApplication::processEvents();
   }
   void Type(const QString& edit, const char* text) {

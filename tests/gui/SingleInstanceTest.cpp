@@ -49,7 +49,8 @@ TEST(SingleInstance, TheNameIsFreeAgainOnceTheFirstHasGone) {
 // Sets an environment variable for the scope, or removes it with nullptr.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const char* value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+  ScopedEnv(const char* name, const char* value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
     if (value) {
       qputenv(name, value);
     } else {
@@ -78,7 +79,8 @@ TEST(SingleInstance, TheSocketLivesInAFolderOnlyTheUserEnters) {
   }
   ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
   ScopedEnv cache("XDG_CACHE_HOME", (folder / "cache").c_str());
-  EXPECT_EQ(SingleInstance::DefaultName().toStdString(), (folder / "cache" / "veltrax" / "veltrax-configurator").string());
+  EXPECT_EQ(SingleInstance::DefaultName().toStdString(),
+            (folder / "cache" / "veltrax" / "veltrax-configurator").string());
   EXPECT_EQ(std::filesystem::status(folder / "cache" / "veltrax").permissions(), std::filesystem::perms::owner_all);
 }
 

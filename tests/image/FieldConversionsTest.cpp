@@ -65,8 +65,8 @@ TEST_F(Shown, EveryEditedByteIsWrittenFromTheControls) {
   // Controls decoded from the factory image, written over a scrambled DataBuf:
   // every byte a control holds must come back to its factory value.
   DataBuf buf = state.dataBuf;
-  for (uint16_t a : {0x002, 0x004, 0x005, 0x006, 0x00C, 0x00D, 0x014, 0x02E, 0x030, 0x031, 0x032, 0x033, 0x034,
-                     0x035, 0x036, 0x037, 0x0F2, 0x0F8}) {
+  for (uint16_t a : {0x002, 0x004, 0x005, 0x006, 0x00C, 0x00D, 0x014, 0x02E, 0x030, 0x031, 0x032, 0x033, 0x034, 0x035,
+                     0x036, 0x037, 0x0F2, 0x0F8}) {
     buf.At(a) = 0x5C;
   }
   UIToDataBuf(c, buf);
@@ -127,8 +127,8 @@ TEST_F(Shown, ModesOfferedBuildTheCurrentModeList) {
   image[0x033] = 0xBA;
   StoreChecksum(std::span(image).subspan(0, 48));
   Show(image);
-  EXPECT_EQ(c.cb_MCULEDCurrentMode.items, (std::vector<std::string>{"Mode 1", "Mode 2", "------", "Mode 4", "Mode 5",
-                                                                    "------", "Mode 7"}));
+  EXPECT_EQ(c.cb_MCULEDCurrentMode.items,
+            (std::vector<std::string>{"Mode 1", "Mode 2", "------", "Mode 4", "Mode 5", "------", "Mode 7"}));
   EXPECT_EQ(c.cb_MCULEDCurrentMode.itemIndex, 4);
   EXPECT_EQ(WrittenBack().At(0x032), 0x45);
 }

@@ -125,10 +125,9 @@ TEST_F(ComboKeyDialogStateTest, ClearResetsEverything) {
 // a key press, with their usages; every other name is none.
 TEST(ComboKeyUsageTest, NamesTheKeysTheDialogTakes) {
   const std::pair<const char*, std::optional<uint8_t>> cases[] = {
-      {"A", 0x04},          {"a", 0x04},           {"f1", 0x3A},          {"Space bar", 0x2C},
-      {"Shift", {}},        {"Ctrl", {}},          {"Left Ctrl", {}},     {"Right Alt", {}},
-      {"Left Windows", {}}, {"Right Windows", {}}, {"OEM_8", {}},         {"None", {}},
-      {"255", {}},          {"", {}},
+      {"A", 0x04},       {"a", 0x04},       {"f1", 0x3A},         {"Space bar", 0x2C},   {"Shift", {}}, {"Ctrl", {}},
+      {"Left Ctrl", {}}, {"Right Alt", {}}, {"Left Windows", {}}, {"Right Windows", {}}, {"OEM_8", {}}, {"None", {}},
+      {"255", {}},       {"", {}},
   };
   for (const auto& [name, usage] : cases) EXPECT_EQ(ComboKeyUsage(name), usage) << name;
   for (int vk = 0; vk < 256; ++vk) {

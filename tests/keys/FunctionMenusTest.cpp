@@ -21,11 +21,11 @@ std::vector<std::string> VisibleNames(MenuPanel panel) {
 
 TEST(FunctionMenusTest, PanelsShowTheirEntriesInDisplayOrder) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(VisibleNames(MenuPanel::Main), (V{"Standard Mouse Key", "Special Key", "Media Fn", "WWW Fn", "PC Fn",
-                                              "User-defined", "Base Macro"}));
+  EXPECT_EQ(VisibleNames(MenuPanel::Main),
+            (V{"Standard Mouse Key", "Special Key", "Media Fn", "WWW Fn", "PC Fn", "User-defined", "Base Macro"}));
   EXPECT_EQ(VisibleNames(MenuPanel::MouseKey), (V{"Left Key", "Right Key", "Middle Key", "Back", "Forward"}));
-  EXPECT_EQ(VisibleNames(MenuPanel::Special), (V{"DPI Key", "Fire Key", "AIM Key", "LED Switch Key", "LED Switch",
-                                                 "KB Switch Key", "Key Off"}));
+  EXPECT_EQ(VisibleNames(MenuPanel::Special),
+            (V{"DPI Key", "Fire Key", "AIM Key", "LED Switch Key", "LED Switch", "KB Switch Key", "Key Off"}));
   EXPECT_EQ(VisibleNames(MenuPanel::DpiKey), (V{"DPI Loop", "DPI +", "DPI -"}));
   EXPECT_EQ(VisibleNames(MenuPanel::Media),
             (V{"Play/Pause", "Stop", "Previous Track", "Next Track", "Volume +", "Volume -", "Mute"}));
@@ -45,8 +45,8 @@ TEST(FunctionMenusTest, GroupsOpenTheirPanelsAndLeavesCarryTheirEntries) {
 
   // Every leaf names its function by the same id as the function's own entry.
   int leaves = 0;
-  for (MenuPanel panel : {MenuPanel::MouseKey, MenuPanel::Special, MenuPanel::DpiKey, MenuPanel::Media,
-                          MenuPanel::Www, MenuPanel::MyPc}) {
+  for (MenuPanel panel : {MenuPanel::MouseKey, MenuPanel::Special, MenuPanel::DpiKey, MenuPanel::Media, MenuPanel::Www,
+                          MenuPanel::MyPc}) {
     for (const MenuEntry& entry : MenuEntries(panel)) {
       if (entry.kind != MenuEntryKind::Function) continue;
       ++leaves;
@@ -56,7 +56,7 @@ TEST(FunctionMenusTest, GroupsOpenTheirPanelsAndLeavesCarryTheirEntries) {
       EXPECT_EQ(function->nameId, entry.nameId);
     }
   }
-  EXPECT_EQ(leaves, 32);  // every function entry but the unnamed 1003
+  EXPECT_EQ(leaves, 32);                                  // every function entry but the unnamed 1003
   EXPECT_FALSE(MenuEntries(MenuPanel::MyPc)[3].visible);  // E-Mail
 }
 
@@ -110,8 +110,7 @@ TEST(MenuGeometryTest, DpiSubmenuOpensBesideTheSpecialMenu) {
   const Rect special{258, 100, 150, 170};
   const Rect entry{0, 0, 150, 24};
   EXPECT_EQ(DpiSubmenuAt(main, special, entry, {140, 74}, kWindow), (Point{410, 100}));
-  EXPECT_EQ(DpiSubmenuAt({360, 100, 160, 170}, {518, 100, 150, 170}, entry, {140, 74}, kWindow),
-            (Point{378, 100}));
+  EXPECT_EQ(DpiSubmenuAt({360, 100, 160, 170}, {518, 100, 150, 170}, entry, {140, 74}, kWindow), (Point{378, 100}));
   EXPECT_EQ(DpiSubmenuAt(main, {258, 530, 150, 170}, entry, {140, 74}, kWindow), (Point{410, 480}));
 }
 
@@ -120,7 +119,7 @@ TEST(MenuGeometryTest, MacroRowUnderThePointer) {
   EXPECT_EQ(MacroRowUnderPointer(3, 250, 200, 50, 24, 10), 3);
   EXPECT_EQ(MacroRowUnderPointer(3, 273, 200, 50, 24, 10), 3);
   EXPECT_EQ(MacroRowUnderPointer(3, 274, 200, 50, 24, 10), 4);
-  EXPECT_EQ(MacroRowUnderPointer(3, 249, 200, 50, 24, 10), std::nullopt);  // above the list
+  EXPECT_EQ(MacroRowUnderPointer(3, 249, 200, 50, 24, 10), std::nullopt);           // above the list
   EXPECT_EQ(MacroRowUnderPointer(3, 250 + 7 * 24, 200, 50, 24, 10), std::nullopt);  // below the last row
 }
 

@@ -17,17 +17,14 @@ class KeyFunctionNameTest : public ::testing::Test {
 
 TEST_F(KeyFunctionNameTest, EveryOfferedCodeNamesAsListed) {
   const std::pair<const char*, const char*> cases[] = {
-      {"010100", "Left Key"},     {"010200", "Right Key"},      {"010400", "Middle Key"},
-      {"010800", "Back"},         {"011000", "Forward"},        {"0600F0", "Fire Key"},
-      {"090000", "LED Switch"},   {"0A0000", "AIM Key"},        {"000000", "Key Off"},
-      {"0F0000", "KB Switch Key"}, {"100000", "LED Switch Key"}, {"050000", "DPI Loop"},
-      {"070000", "DPI +"},        {"080000", "DPI -"},          {"030194", "My Computer"},
-      {"030192", "Calculator"},   {"03018A", "E-Mail"},         {"020807", "Desktop"},
-      {"0300CD", "Play/Pause"},   {"0300B7", "Stop"},           {"0300B6", "Previous Track"},
-      {"0300B5", "Next Track"},   {"0300E9", "Volume +"},       {"0300EA", "Volume -"},
-      {"0300E2", "Mute"},         {"030223", "Home"},           {"030221", "Search"},
-      {"030224", "Back"},         {"030225", "Forward"},        {"030226", "Stop"},
-      {"030227", "Refresh"},      {"03022A", "Favorites"},
+      {"010100", "Left Key"},       {"010200", "Right Key"},     {"010400", "Middle Key"},     {"010800", "Back"},
+      {"011000", "Forward"},        {"0600F0", "Fire Key"},      {"090000", "LED Switch"},     {"0A0000", "AIM Key"},
+      {"000000", "Key Off"},        {"0F0000", "KB Switch Key"}, {"100000", "LED Switch Key"}, {"050000", "DPI Loop"},
+      {"070000", "DPI +"},          {"080000", "DPI -"},         {"030194", "My Computer"},    {"030192", "Calculator"},
+      {"03018A", "E-Mail"},         {"020807", "Desktop"},       {"0300CD", "Play/Pause"},     {"0300B7", "Stop"},
+      {"0300B6", "Previous Track"}, {"0300B5", "Next Track"},    {"0300E9", "Volume +"},       {"0300EA", "Volume -"},
+      {"0300E2", "Mute"},           {"030223", "Home"},          {"030221", "Search"},         {"030224", "Back"},
+      {"030225", "Forward"},        {"030226", "Stop"},          {"030227", "Refresh"},        {"03022A", "Favorites"},
   };
   for (const auto& [code, name] : cases) EXPECT_EQ(Name(code), name) << code;
 }
@@ -76,12 +73,11 @@ TEST_F(KeyFunctionNameTest, NamesFollowTheLanguageTable) {
 
 TEST(MenuEntryCodeTest, EntryIdsGiveTheirCodes) {
   const std::pair<int, const char*> cases[] = {
-      {900, "010100"},  {901, "010200"},  {902, "010400"},  {903, "010800"},  {904, "011000"},
-      {1000, "0600F0"}, {1001, "090000"}, {1003, "0D0000"}, {1004, "000000"}, {1005, "0F0000"},
-      {1006, "100000"}, {2000, "050000"}, {2001, "070000"}, {2002, "080000"}, {1300, "0300CD"},
-      {1301, "0300B7"}, {1302, "0300B6"}, {1303, "0300B5"}, {1304, "0300E9"}, {1305, "0300EA"},
-      {1306, "0300E2"}, {1400, "030223"}, {1401, "030221"}, {1402, "030224"}, {1403, "030225"},
-      {1404, "030226"}, {1405, "030227"}, {1406, "03022A"}, {1100, "030194"}, {1101, "030192"},
+      {900, "010100"},  {901, "010200"},  {902, "010400"},  {903, "010800"},  {904, "011000"},  {1000, "0600F0"},
+      {1001, "090000"}, {1003, "0D0000"}, {1004, "000000"}, {1005, "0F0000"}, {1006, "100000"}, {2000, "050000"},
+      {2001, "070000"}, {2002, "080000"}, {1300, "0300CD"}, {1301, "0300B7"}, {1302, "0300B6"}, {1303, "0300B5"},
+      {1304, "0300E9"}, {1305, "0300EA"}, {1306, "0300E2"}, {1400, "030223"}, {1401, "030221"}, {1402, "030224"},
+      {1403, "030225"}, {1404, "030226"}, {1405, "030227"}, {1406, "03022A"}, {1100, "030194"}, {1101, "030192"},
       {1102, "03018A"}, {1103, "020807"},
   };
   for (const auto& [id, code] : cases) EXPECT_EQ(MenuEntryCode(id, 7), code) << id;

@@ -80,20 +80,31 @@ TEST(MacroCodecTest, EmptyRowsGiveAnAllZeroContentThatShowsNothing) {
 
 TEST(MacroCodecTest, EveryRowKindSurvivesEncodeAndDecode) {
   const std::vector<std::string> rows = {
-      ModifierRow(true, "Ctrl", 0x01),   KeyRow(true, "A", 0x04),         KeyRow(false, "A", 0x04),
-      ModifierRow(false, "Ctrl", 0x01),  ButtonRow(true, MouseButton::Left), ButtonRow(false, MouseButton::Left),
-      ButtonRow(true, MouseButton::Backward), ButtonRow(false, MouseButton::Forward), XRow(-12), XRow(0), YRow(127),
-      YRow(-128),                        RepeatStartRow(10),               RepeatEndRow(),  DelayRow(48),
+      ModifierRow(true, "Ctrl", 0x01),
+      KeyRow(true, "A", 0x04),
+      KeyRow(false, "A", 0x04),
+      ModifierRow(false, "Ctrl", 0x01),
+      ButtonRow(true, MouseButton::Left),
+      ButtonRow(false, MouseButton::Left),
+      ButtonRow(true, MouseButton::Backward),
+      ButtonRow(false, MouseButton::Forward),
+      XRow(-12),
+      XRow(0),
+      YRow(127),
+      YRow(-128),
+      RepeatStartRow(10),
+      RepeatEndRow(),
+      DelayRow(48),
   };
   auto content = EncodeMacroRows({"10", rows}, 0);
   ASSERT_TRUE(content);
   EXPECT_THAT(EncodeRowEvents(rows),
-              ElementsAreArray({0x81, 0x01, 0x82, 0x04, 0x02, 0x04, 0x01, 0x01, 0xA1, 0x21, 0xB0, 0x28, 0xFB, 0xF4,
-                                0xFB, 0x00, 0xFA, 0x7F, 0xFA, 0x80, 0xFD, 0x09, 0xFC, 0xFE, 0x06}));
+              ElementsAreArray({0x81, 0x01, 0x82, 0x04, 0x02, 0x04, 0x01, 0x01, 0xA1, 0x21, 0xB0, 0x28, 0xFB,
+                                0xF4, 0xFB, 0x00, 0xFA, 0x7F, 0xFA, 0x80, 0xFD, 0x09, 0xFC, 0xFE, 0x06}));
   EXPECT_EQ(DecodeMacroContent(*content).rows.rows, rows);
-  EXPECT_THAT(Shown(rows), ElementsAre("Ctrl", "A", "A", "Ctrl", "LeftKey", "LeftKey", "Backward", "Forward",
-                                       "X-Axis  -12", "X-Axis  0", "Y-Axis  127", "Y-Axis  -128", "Rep-Start  10",
-                                       "Rep-Stop", "48 ms"));
+  EXPECT_THAT(Shown(rows),
+              ElementsAre("Ctrl", "A", "A", "Ctrl", "LeftKey", "LeftKey", "Backward", "Forward", "X-Axis  -12",
+                          "X-Axis  0", "Y-Axis  127", "Y-Axis  -128", "Rep-Start  10", "Rep-Stop", "48 ms"));
 }
 
 TEST(MacroCodecTest, RowTextsFollowTheirFixedForms) {
@@ -124,7 +135,8 @@ TEST(MacroCodecTest, DelayModeIsInferredFromTheFirstFourDelayTotals) {
   const Case cases[] = {
       {{0x82, 0x04, 0x02, 0x04}, DelayMode::None, "00"},
       {{0xFE, 0x00, 0xA1, 0xFE, 0x00, 0x21}, DelayMode::None, "00"},
-      {{0xFE, 0x06, 0xA1, 0xFE, 0x06, 0x21, 0xFE, 0x06, 0xA1, 0xFE, 0x06, 0x21, 0xFE, 0x01}, DelayMode::Default,
+      {{0xFE, 0x06, 0xA1, 0xFE, 0x06, 0x21, 0xFE, 0x06, 0xA1, 0xFE, 0x06, 0x21, 0xFE, 0x01},
+       DelayMode::Default,
        "0148"},
       {{0xFE, 0x06, 0xA1, 0xFE, 0x06, 0x21, 0xFE, 0x06}, DelayMode::Record, "10"},
       {{0xFE, 0x06, 0xA1, 0xFE, 0x07, 0x21, 0xFE, 0x06, 0xA1, 0xFE, 0x06}, DelayMode::Record, "10"},

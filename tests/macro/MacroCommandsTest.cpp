@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
+#include "base/FileIo.h"
 #include "common/CliRun.h"
 #include "common/NamedCase.h"
-#include "base/FileIo.h"
+#include "common/TempFolder.h"
 #include "image/DefaultImages.h"
 #include "image/SectionChecks.h"
 #include "macro/MacroCodec.h"
 #include "macro/MacroLibraryFile.h"
 #include "macro/MacroName.h"
-#include "common/TempFolder.h"
 
 namespace veltrax {
 namespace {
@@ -23,9 +23,7 @@ using ::testing::HasSubstr;
 
 class MacroCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    library = (folder / "lib.bin").string();
-  }
+  void SetUp() override { library = (folder / "lib.bin").string(); }
 
   test::CliRun Macro(const std::string& args) { return RunCtl("macro --library " + library + " " + args); }
   MacroLibrary Library() { return CheckPCMacro(library, folder.path()).value(); }
@@ -33,7 +31,7 @@ class MacroCommandsTest : public ::testing::Test {
   void StoreBurst() {
     MacroLibrary lib;
     ASSERT_EQ(lib.AddNew("Burst"), LibraryRefusal::None);
-    const std::vector<std::string> rows = {KeyRow(true, "A", 0x04), DelayRow(50), XRow(-12),
+    const std::vector<std::string> rows = {KeyRow(true, "A", 0x04), DelayRow(50),   XRow(-12),
                                            RepeatStartRow(10),      RepeatEndRow(), ButtonRow(true, MouseButton::Left)};
     lib.Record(0).content = EncodeMacroRows({"10", rows}, kReleaseForStop).value();
     ASSERT_TRUE(RefreshPCMacro(lib, library));
@@ -255,7 +253,8 @@ TEST_P(WrongKindTest, AProfileIsNeitherReadNorRewrittenAsAMacroFile) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, WrongKindTest,
     ::testing::Values(WrongKindCase{"import PROFILE", "not a macro file: it holds 2048 bytes, as a profile does"},
-                      WrongKindCase{"import-all PROFILE", "not a macro library: it holds 2048 bytes, as a profile does"},
+                      WrongKindCase{"import-all PROFILE",
+                                    "not a macro library: it holds 2048 bytes, as a profile does"},
                       WrongKindCase{"area PROFILE", "not a macro area file: it holds 2048 bytes, as a profile does"},
                       WrongKindCase{"export 0 PROFILE", "exists and is not a macro file"},
                       WrongKindCase{"export-all PROFILE", "exists and is not a macro library"}),

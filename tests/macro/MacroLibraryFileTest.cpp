@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "base/FileIo.h"
-#include "common/TempFolder.h"
 #include "base/TextTable.h"
+#include "common/TempFolder.h"
 #include "macro/MacroLibraryStore.h"
 
 namespace veltrax {
@@ -65,8 +65,7 @@ TEST_F(MacroLibraryFileTest, TheLibraryIsReadBackAsSaved) {
 }
 
 TEST(MacroLibraryPathTest, APathOptionHasTheNameAppendedDirectly) {
-  EXPECT_EQ(MacroLibraryPath("D:\\Macros\\", "/home/u/.local/share/veltrax").string(),
-            "D:\\Macros\\VELTRAX-Macro.bin");
+  EXPECT_EQ(MacroLibraryPath("D:\\Macros\\", "/home/u/.local/share/veltrax").string(), "D:\\Macros\\VELTRAX-Macro.bin");
   EXPECT_EQ(MacroLibraryPath("/srv/macros", "/x").string(), "/srv/macrosVELTRAX-Macro.bin");
   EXPECT_EQ(MacroLibraryPath("", "/home/u/.local/share/veltrax").string(),
             "/home/u/.local/share/veltrax/VELTRAX-Macro.bin");

@@ -76,7 +76,8 @@ TEST(MacroLibraryTest, ExportedMacrosImportAsTheLastLineUnlessTheirNameIsListed)
 
 TEST(MacroLibraryTest, ImportOneNeverFillsTheLastRecord) {
   MacroLibrary library;
-  for (int i = 0; i < kLibraryRecords - 1; ++i) ASSERT_EQ(library.AddNew("M" + std::to_string(i)), LibraryRefusal::None);
+  for (int i = 0; i < kLibraryRecords - 1; ++i)
+    ASSERT_EQ(library.AddNew("M" + std::to_string(i)), LibraryRefusal::None);
   EXPECT_EQ(library.ImportOne(LibraryOf({"new"}).ExportOne(0)), LibraryRefusal::Full);
 }
 

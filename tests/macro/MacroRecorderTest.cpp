@@ -167,7 +167,7 @@ TEST_F(MacroRecorderTest, ALongMeasuredDelayNeverCarriesTheContentPastItsSize) {
   Start(DelayMode::Record);
   Key(kA, KeyEventType::Pressed);
   while (recorder_.Used() < 210) Key(kA, KeyEventType::Released);  // 0 ms delays: 4 bytes each
-  now_ += 10200;  // the press would add 10 + 2 bytes
+  now_ += 10200;                                                   // the press would add 10 + 2 bytes
   EXPECT_EQ(Key(kB, KeyEventType::Pressed), KeyOutcome::Refused);
   EXPECT_EQ(recorder_.Used(), 210);
   recorder_.Stop();

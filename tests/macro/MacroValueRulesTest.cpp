@@ -16,7 +16,7 @@ struct TextCase {
 };
 
 TEST(MacroValueRulesTest, FieldsCorrectWhatIsTyped) {
-  const TextCase delayField[] = {{"", ""}, {"300", "300"}, {"2041", "2040"}, {"99999999999999999999", "2040"},
+  const TextCase delayField[] = {{"", ""},    {"300", "300"}, {"2041", "2040"}, {"99999999999999999999", "2040"},
                                  {"-5", "0"}, {"x", "0"}};
   for (const auto& c : delayField) EXPECT_EQ(CorrectDelayField(c.typed), c.shown) << c.typed;
   const TextCase delayDialog[] = {{"", "0"}, {"2041", "2040"}, {"2040", "2040"}, {"0", "0"}};

@@ -53,8 +53,14 @@ TEST(BuiltInLanguages, HeadsAndWordingsOfEachTable) {
   EXPECT_EQ(t[1].Text("Str401"), "停止記錄");
   // lang3 differs from lang1 in these keys only.
   const std::array<std::pair<const char*, const char*>, 9> variant = {{{"Str011", "Japanese"},
-      {"Str012", "Language2"}, {"Str013", "English"}, {"Str230", "CPI Key"}, {"Str231", "CPI Loop"},
-      {"Str232", "CPI +"}, {"Str233", "CPI -"}, {"Str262", "WWW Back"}, {"Str263", "WWW Forward"}}};
+                                                                       {"Str012", "Language2"},
+                                                                       {"Str013", "English"},
+                                                                       {"Str230", "CPI Key"},
+                                                                       {"Str231", "CPI Loop"},
+                                                                       {"Str232", "CPI +"},
+                                                                       {"Str233", "CPI -"},
+                                                                       {"Str262", "WWW Back"},
+                                                                       {"Str263", "WWW Forward"}}};
   int differing = 0;
   for (int id = 0; id <= 999; ++id) {
     char key[8];
@@ -101,8 +107,8 @@ TEST(BuiltInLayouts, ShippedValues) {
     EXPECT_EQ(layout.Int("Btn_A1_X"), 2640);
     EXPECT_TRUE(layout.Place("Btn_A1", kWidth, kHeight).enabled);
     EXPECT_FALSE(visible("Btn_A1"));
-    for (const char* shown : {"Btn_A2", "Btn_A8", "Btn_A3", "Btn_A7", "Btn_A4", "Btn_B1", "Btn_B2", "Btn_B4",
-                              "Btn_B5", "Btn_B11", "Btn_B6", "Btn_B7", "Btn_B8", "Btn_B9", "Btn_B10"}) {
+    for (const char* shown : {"Btn_A2", "Btn_A8", "Btn_A3", "Btn_A7", "Btn_A4", "Btn_B1", "Btn_B2", "Btn_B4", "Btn_B5",
+                              "Btn_B11", "Btn_B6", "Btn_B7", "Btn_B8", "Btn_B9", "Btn_B10"}) {
       EXPECT_TRUE(visible(shown)) << n << " " << shown;
     }
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(visible("Key" + std::to_string(k)), k <= 6) << k;
@@ -131,8 +137,8 @@ TEST(BuiltInLayouts, ShownButtonsFitTheWindowWithoutOverlapping) {
   std::vector<Control> controls;
   for (const char* b : {"Btn_A1", "Btn_A2", "Btn_A8", "Btn_A3", "Btn_A5", "Btn_A6"}) controls.push_back({b, {110, 27}});
   for (const char* b : {"Btn_A7", "Btn_A4"}) controls.push_back({b, {20, 20}});
-  for (const char* b : {"Btn_B1", "Btn_B2", "Btn_B4", "Btn_B5", "Btn_B11", "Btn_B6", "Btn_B7", "Btn_B8", "Btn_B9",
-                        "Btn_B10"}) {
+  for (const char* b :
+       {"Btn_B1", "Btn_B2", "Btn_B4", "Btn_B5", "Btn_B11", "Btn_B6", "Btn_B7", "Btn_B8", "Btn_B9", "Btn_B10"}) {
     controls.push_back({b, {110, 30}});
   }
   for (int k = 1; k <= 9; ++k) controls.push_back({"Key" + std::to_string(k), {170, 27}});

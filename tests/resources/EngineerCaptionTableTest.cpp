@@ -8,12 +8,23 @@ namespace veltrax {
 namespace {
 
 TEST(EngineerCaptionTable, HoldsEveryRowInBothLanguages) {
-  const std::pair<int, const char*> english[] = {
-      {0x00, "Mode A"},         {0x16, "Fire Function"}, {0x32, "Mode 1"},      {0x38, "Mode 7"},
-      {0x39, "LED Step:"},      {0x3D, "Mode1 B::"},     {0x49, "0°"},          {0x4C, "270°"},
-      {0x54, "CPI 1:"},         {0x5A, "CPI 7:"},        {0x5B, "AIM Key:"},    {0x66, "Macro1 R:"},
-      {0x83, "Macro10 B:"},     {0x84, "Fire Macro Y Offset"}, {0x85, "Macro1 Y Offset:"},
-      {0x8E, "Macro10 Y Offset:"}, {0x8F, "Notes: "}};
+  const std::pair<int, const char*> english[] = {{0x00, "Mode A"},
+                                                 {0x16, "Fire Function"},
+                                                 {0x32, "Mode 1"},
+                                                 {0x38, "Mode 7"},
+                                                 {0x39, "LED Step:"},
+                                                 {0x3D, "Mode1 B::"},
+                                                 {0x49, "0°"},
+                                                 {0x4C, "270°"},
+                                                 {0x54, "CPI 1:"},
+                                                 {0x5A, "CPI 7:"},
+                                                 {0x5B, "AIM Key:"},
+                                                 {0x66, "Macro1 R:"},
+                                                 {0x83, "Macro10 B:"},
+                                                 {0x84, "Fire Macro Y Offset"},
+                                                 {0x85, "Macro1 Y Offset:"},
+                                                 {0x8E, "Macro10 Y Offset:"},
+                                                 {0x8F, "Notes: "}};
   for (const auto& [id, text] : english) EXPECT_EQ(EngineerCaption(id, 0), text) << id;
   EXPECT_EQ(EngineerCaption(0x16, 2), "压枪功能");
   std::set<std::string> chinese;
@@ -33,9 +44,9 @@ TEST(EngineerCaptionTable, UnknownRowsAndColumnsGiveNothing) {
 }
 
 TEST(EngineerCaptionTable, OnlyAChinesePrcLocaleSelectsTheChineseColumn) {
-  const std::pair<const char*, int> cases[] = {
-      {"zh_CN", 2}, {"zh-CN", 2}, {"zh_CN.UTF-8", 2}, {"zh_Hans_CN", 2}, {"zh_TW", 0},
-      {"zh_HK", 0}, {"en_US", 0}, {"C", 0},           {"", 0},           {"zh", 0}};
+  const std::pair<const char*, int> cases[] = {{"zh_CN", 2}, {"zh-CN", 2}, {"zh_CN.UTF-8", 2}, {"zh_Hans_CN", 2},
+                                               {"zh_TW", 0}, {"zh_HK", 0}, {"en_US", 0},       {"C", 0},
+                                               {"", 0},      {"zh", 0}};
   for (const auto& [locale, column] : cases) EXPECT_EQ(EngineerCaptionColumnForLocale(locale), column) << locale;
 }
 

@@ -37,10 +37,10 @@ TEST(LanguageTable, SplitsAtBlanksWithQuotesKeepingQuotedEntriesWhole) {
 }
 
 TEST(LanguageTable, KeepsOnlyItsOwnSectionAndTheFirstOfEqualKeys) {
-  const LanguageTable table = LanguageTable::Parse(
-      Utf16(u"\"Str000=before\" [other] \"Str001=other\" [LANG2] \"Str002=mine\" \"str002=again\" "
-            u"\";Str003=comment\" \"Str004=\""),
-      "lang2");
+  const LanguageTable table =
+      LanguageTable::Parse(Utf16(u"\"Str000=before\" [other] \"Str001=other\" [LANG2] \"Str002=mine\" \"str002=again\" "
+                                 u"\";Str003=comment\" \"Str004=\""),
+                           "lang2");
   EXPECT_FALSE(table.Has("Str000"));
   EXPECT_FALSE(table.Has("Str001"));
   EXPECT_EQ(table.Text("Str002"), "mine");
@@ -84,8 +84,13 @@ TEST(LanguageTable, AnyBytesGiveATable) {
 }
 
 TEST(FindTextId, TheLastMatchOverAllTablesWins) {
-  const MapTextTable first(std::map<std::string, std::string>{{"Str251", "Stop"}, {"Str264", "Stop"}, {"Str401", "Stop"}, {"Str213", "Back"},
-                            {"Str262", "Back"}, {"Str099", "Early"}, {"Str701", "Late"}});
+  const MapTextTable first(std::map<std::string, std::string>{{"Str251", "Stop"},
+                                                              {"Str264", "Stop"},
+                                                              {"Str401", "Stop"},
+                                                              {"Str213", "Back"},
+                                                              {"Str262", "Back"},
+                                                              {"Str099", "Early"},
+                                                              {"Str701", "Late"}});
   const MapTextTable second(std::map<std::string, std::string>{{"Str401", "停止記錄"}});
   const MapTextTable third(std::map<std::string, std::string>{{"Str213", "Back"}, {"Str262", "WWW Back"}});
   const std::vector<const TextTable*> tables = {&first, &second, &third};
@@ -93,7 +98,7 @@ TEST(FindTextId, TheLastMatchOverAllTablesWins) {
   EXPECT_EQ(FindTextId("Back", tables), "Str213");
   EXPECT_EQ(FindTextId("停止記錄", tables), "Str401");
   EXPECT_EQ(FindTextId("Ctrl+Shift+A", tables), "");
-  EXPECT_EQ(FindTextId("stop", tables), "");  // exact, with case
+  EXPECT_EQ(FindTextId("stop", tables), "");   // exact, with case
   EXPECT_EQ(FindTextId("Early", tables), "");  // outside Str100..Str700
   EXPECT_EQ(FindTextId("Late", tables), "");
   EXPECT_EQ(FindTextId("", tables), "");  // missing ids read empty but name nothing

@@ -38,9 +38,9 @@ TEST(LayoutTable, PlacesControlsByPositionAndEnableFlag) {
   };
   const Case cases[] = {
       {"Btn_A1", true, false},  // enabled, but x lies outside the window
-      {"Btn_A2", true, true},   {"Btn_A3", false, false}, {"Btn_A4", false, false},
-      {"DPI1", true, true},     // no _Enable key: enabled
-      {"DPI2", true, false},    {"Half", false, false},   {"Nothing", false, false},
+      {"Btn_A2", true, true},  {"Btn_A3", false, false}, {"Btn_A4", false, false},
+      {"DPI1", true, true},  // no _Enable key: enabled
+      {"DPI2", true, false},   {"Half", false, false},   {"Nothing", false, false},
   };
   for (const Case& c : cases) {
     const Placement place = layout.Place(c.name, 1030, 662);
@@ -73,11 +73,18 @@ TEST(LayoutTable, ReadsOnlyItsSectionAndNamesMissingKeys) {
 }
 
 TEST(IniSection, ReadsDecimalIntegersOnly) {
-  const IniSection ini = IniSection::Parse(
-      "[s]\na=12\nb=-3\nc=+4\nd=1a\ne=\nf=99999999999\ng=+-5\nh=0x10\ni = 7 \n", "s");
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {"a", 12}, {"b", -3}, {"c", 4}, {"d", std::nullopt}, {"e", std::nullopt}, {"f", std::nullopt},
-      {"g", std::nullopt}, {"h", std::nullopt}, {"i", 7}, {"missing", std::nullopt}};
+  const IniSection ini =
+      IniSection::Parse("[s]\na=12\nb=-3\nc=+4\nd=1a\ne=\nf=99999999999\ng=+-5\nh=0x10\ni = 7 \n", "s");
+  const std::pair<const char*, std::optional<int>> cases[] = {{"a", 12},
+                                                              {"b", -3},
+                                                              {"c", 4},
+                                                              {"d", std::nullopt},
+                                                              {"e", std::nullopt},
+                                                              {"f", std::nullopt},
+                                                              {"g", std::nullopt},
+                                                              {"h", std::nullopt},
+                                                              {"i", 7},
+                                                              {"missing", std::nullopt}};
   for (const auto& [key, value] : cases) EXPECT_EQ(ini.Int(key), value) << key;
   EXPECT_EQ(ini.Value("e"), std::string());
 }

@@ -24,12 +24,22 @@ std::vector<uint8_t> Resource(std::string_view name) {
 }
 
 TEST(SkinPictures, EveryPictureIsThereInItsSize) {
-  const std::pair<const char*, QSize> sizes[] = {
-      {"BtnS_", {110, 27}},     {"SetS_", {110, 30}},     {"KeyS_", {170, 27}},    {"ExitS_", {20, 20}},
-      {"MiniS_", {20, 20}},     {"WebS_", {200, 66}},     {"MacroS_", {110, 27}},  {"MacroBtnS_", {44, 27}},
-      {"CbS_", {16, 16}},       {"RdS_", {15, 15}},       {"Bar1_", {26, 18}},     {"Bar2_", {20, 18}},
-      {"Col_F", {32, 40}},      {"InsertDelayBase", {207, 162}}, {"InsertKeyBase", {207, 162}},
-      {"Msg", {530, 200}}};
+  const std::pair<const char*, QSize> sizes[] = {{"BtnS_", {110, 27}},
+                                                 {"SetS_", {110, 30}},
+                                                 {"KeyS_", {170, 27}},
+                                                 {"ExitS_", {20, 20}},
+                                                 {"MiniS_", {20, 20}},
+                                                 {"WebS_", {200, 66}},
+                                                 {"MacroS_", {110, 27}},
+                                                 {"MacroBtnS_", {44, 27}},
+                                                 {"CbS_", {16, 16}},
+                                                 {"RdS_", {15, 15}},
+                                                 {"Bar1_", {26, 18}},
+                                                 {"Bar2_", {20, 18}},
+                                                 {"Col_F", {32, 40}},
+                                                 {"InsertDelayBase", {207, 162}},
+                                                 {"InsertKeyBase", {207, 162}},
+                                                 {"Msg", {530, 200}}};
   PictureStore store;
   for (std::string_view name : SharedPictureNames()) {
     const Result<QImage> picture = store.Find(name);
@@ -100,10 +110,9 @@ TEST(PngDecoder, DecodesEveryColourTypeToArgb) {
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 7; ++x) source.setPixel(x, y, qRgba(x * 30, y * 50, 200, 255 - x * 20));
   }
-  const QImage variants[] = {source, source.convertToFormat(QImage::Format_RGB32),
-                             source.convertToFormat(QImage::Format_Grayscale8),
-                             source.convertToFormat(QImage::Format_Indexed8),
-                             source.convertToFormat(QImage::Format_RGBA64)};
+  const QImage variants[] = {
+      source, source.convertToFormat(QImage::Format_RGB32), source.convertToFormat(QImage::Format_Grayscale8),
+      source.convertToFormat(QImage::Format_Indexed8), source.convertToFormat(QImage::Format_RGBA64)};
   for (const QImage& variant : variants) {
     const Result<QImage> decoded = DecodePng(Encode(variant));
     ASSERT_TRUE(decoded.ok()) << decoded.error().context;
@@ -210,10 +219,10 @@ class GifBuilder {
 
 TEST(GifDecoder, ComposesFramesWithTransparencyAndDisposal) {
   GifBuilder builder(4, 4);
-  builder.Frame(0, 0, 4, 4, 1, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 5);  // red, kept
+  builder.Frame(0, 0, 4, 4, 1, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 5);      // red, kept
   builder.Frame(1, 1, 2, 2, 2, DISPOSE_BACKGROUND, NO_TRANSPARENT_COLOR, 0);  // green square, then cleared
-  builder.Frame(0, 0, 1, 1, 0, DISPOSE_DO_NOT, 0, 30);  // only a transparent pixel
-  builder.Frame(3, 3, 4, 4, 3, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 30);  // partly outside: clipped
+  builder.Frame(0, 0, 1, 1, 0, DISPOSE_DO_NOT, 0, 30);                        // only a transparent pixel
+  builder.Frame(3, 3, 4, 4, 3, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 30);     // partly outside: clipped
   const Result<GifAnimation> decoded = DecodeGif(builder.Finish());
   ASSERT_TRUE(decoded.ok()) << decoded.error().context;
   const GifAnimation& a = decoded.value();

@@ -119,7 +119,8 @@ TEST_P(UnplugRigTest, AnUnpluggedTransferEndsAtOnceAndWritesNoFile) {
   const std::string command = GetParam().command;
   const auto start = std::chrono::steady_clock::now();
   // The write's own transfer: a backup's read first would meet the unplug.
-  const ProgramResult run = command == "read" ? Ctl({command, file.string()}) : Ctl({command, "--no-backup", profile.string()});
+  const ProgramResult run =
+      command == "read" ? Ctl({command, file.string()}) : Ctl({command, "--no-backup", profile.string()});
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;

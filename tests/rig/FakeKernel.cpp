@@ -31,10 +31,9 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 Bytes PointerCollection(bool reportId) {
   Bytes head = {0x05, 0x01, 0x09, 0x02, 0xA1, 0x01};
   if (reportId) head.insert(head.end(), {0x85, 0x01});
-  return Join({head,
-               {0xA1, 0x00, 0x05, 0x09, 0x19, 0x01, 0x29, 0x05, 0x15, 0x00, 0x25, 0x01, 0x95, 0x05, 0x75, 0x01,
-                0x81, 0x02, 0x95, 0x01, 0x75, 0x03, 0x81, 0x01, 0x05, 0x01, 0x09, 0x30, 0x09, 0x31, 0x09, 0x38,
-                0x15, 0x81, 0x25, 0x7F, 0x75, 0x08, 0x95, 0x03, 0x81, 0x06, 0xC0, 0xC0}});
+  return Join({head, {0xA1, 0x00, 0x05, 0x09, 0x19, 0x01, 0x29, 0x05, 0x15, 0x00, 0x25, 0x01, 0x95, 0x05, 0x75,
+                      0x01, 0x81, 0x02, 0x95, 0x01, 0x75, 0x03, 0x81, 0x01, 0x05, 0x01, 0x09, 0x30, 0x09, 0x31,
+                      0x09, 0x38, 0x15, 0x81, 0x25, 0x7F, 0x75, 0x08, 0x95, 0x03, 0x81, 0x06, 0xC0, 0xC0}});
 }
 
 // Consumer control, report ID 2.
@@ -46,8 +45,9 @@ Bytes ConsumerCollection() {
 // The vendor collection of the configuration reports: report ID 4 and
 // featureLength - 1 bytes.
 Bytes ConfigurationCollection(int featureLength) {
-  return {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x04, 0x09, 0x02, 0x15, 0x00, 0x26, 0xFF, 0x00,
-          0x75, 0x08, 0x95, static_cast<uint8_t>(featureLength - 1), 0xB1, 0x02, 0xC0};
+  return {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x04, 0x09,
+          0x02, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08, 0x95, static_cast<uint8_t>(featureLength - 1),
+          0xB1, 0x02, 0xC0};
 }
 
 }  // namespace
@@ -81,9 +81,9 @@ DeviceSpec OtherKeyboard() {
   spec.manufacturer = "Logitech";
   spec.product = "USB Keyboard";
   spec.interfaces = {{0,
-                      {0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15, 0x00,
-                       0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0x95, 0x06, 0x75, 0x08, 0x15, 0x00,
-                       0x25, 0x65, 0x19, 0x00, 0x29, 0x65, 0x81, 0x00, 0xC0},
+                      {0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15,
+                       0x00, 0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0x95, 0x06, 0x75, 0x08,
+                       0x15, 0x00, 0x25, 0x65, 0x19, 0x00, 0x29, 0x65, 0x81, 0x00, 0xC0},
                       false}};
   return spec;
 }
@@ -161,8 +161,13 @@ int FakeKernel::Plug(const DeviceSpec& spec, std::shared_ptr<MouseModel> model) 
   auto d = std::make_unique<Device>();
   d->spec = spec;
   d->model = std::move(model);
-  d->files = {static_cast<int>(devices_.size()) + 1, spec.vendorId, spec.productId, spec.release,
-              spec.manufacturer, spec.product, {}};
+  d->files = {static_cast<int>(devices_.size()) + 1,
+              spec.vendorId,
+              spec.productId,
+              spec.release,
+              spec.manufacturer,
+              spec.product,
+              {}};
   for (const InterfaceSpec& i : spec.interfaces) {
     d->files.interfaces.push_back({i.number, 0, -1, i.descriptor, spec.nodeMode});
   }
@@ -284,7 +289,8 @@ void FakeKernel::Serve() {
     if (fds[1].revents & POLLIN) Accept();
     for (size_t i = 2; i < fds.size(); ++i) {
       if (fds[i].revents == 0) continue;
-      auto it = std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) { return c->fd == fds[i].fd; });
+      auto it =
+          std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) { return c->fd == fds[i].fd; });
       if (it == connections_.end()) continue;  // hung up meanwhile
       if (!Handle(**it)) {
         ::close((*it)->fd);
@@ -346,7 +352,9 @@ void FakeKernel::AnswerIoctl(Connection& c, const RigRequest& request, RigAnswer
   const bool configuration = d.spec.interfaces[c.interface].configuration && d.model;
   answer = {0, 0, 0, {}};
   switch (request.op) {
-    case RIG_GET_DESC_SIZE: answer.result = static_cast<int32_t>(descriptor.size()); return;
+    case RIG_GET_DESC_SIZE:
+      answer.result = static_cast<int32_t>(descriptor.size());
+      return;
     case RIG_GET_DESC:
       answer.size = static_cast<uint32_t>(descriptor.size());
       std::copy(descriptor.begin(), descriptor.end(), answer.data);
@@ -358,8 +366,11 @@ void FakeKernel::AnswerIoctl(Connection& c, const RigRequest& request, RigAnswer
       return;
     }
     case RIG_SET_FEATURE:
-    case RIG_GET_FEATURE: break;
-    default: answer = {-1, ENOTTY, 0, {}}; return;
+    case RIG_GET_FEATURE:
+      break;
+    default:
+      answer = {-1, ENOTTY, 0, {}};
+      return;
   }
   if (request.op == RIG_SET_FEATURE) {
     ++featureRequests_;

@@ -25,9 +25,7 @@ void Check(int result, const std::string& what) {
   if (result != 0) throw std::runtime_error(what + ": " + std::strerror(errno));
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -55,8 +53,8 @@ void AddInterface(const UsbDeviceFiles& d, const fs::path& usb, const InterfaceF
   WriteText(intf / "bInterfaceClass", "03\n");
   Subsystem(intf, "bus/usb");
 
-  const std::string hidName = "0003:" + Hex(d.vendorId, "%04X") + ":" + Hex(d.productId, "%04X") + "." +
-                              Hex(i.hidNumber, "%04X");
+  const std::string hidName =
+      "0003:" + Hex(d.vendorId, "%04X") + ":" + Hex(d.productId, "%04X") + "." + Hex(i.hidNumber, "%04X");
   const fs::path hid = intf / hidName;
   fs::create_directories(hid);
   WriteText(hid / "uevent", "DRIVER=hid-generic\nHID_ID=0003:" + Hex(d.vendorId, "%08X") + ":" +
@@ -114,7 +112,8 @@ FakeSysfs::FakeSysfs(const fs::path& scratch) {
   for (const char* node : kDevNodes) {
     WriteText(dev / node, "");
     const fs::path real = fs::path("/dev") / node;
-    if (fs::exists(real)) Check(::mount(real.c_str(), (dev / node).c_str(), nullptr, MS_BIND, nullptr), "bind " + real.string());
+    if (fs::exists(real))
+      Check(::mount(real.c_str(), (dev / node).c_str(), nullptr, MS_BIND, nullptr), "bind " + real.string());
   }
   fs::create_directories(dev / "shm");
   fs::permissions(dev / "shm", fs::perms::all | fs::perms::sticky_bit);
@@ -130,8 +129,8 @@ void FakeSysfs::Add(const UsbDeviceFiles& d) {
   const fs::path usb = UsbPath(d);
   fs::create_directories(usb);
   WriteText(usb / "uevent", "DEVTYPE=usb_device\nDRIVER=usb\nPRODUCT=" + Hex(d.vendorId, "%x") + "/" +
-                                Hex(d.productId, "%x") + "/" + Hex(d.release, "%x") + "\nBUSNUM=001\nDEVNUM=" +
-                                Hex(d.port + 1, "%03d") + "\n");
+                                Hex(d.productId, "%x") + "/" + Hex(d.release, "%x") +
+                                "\nBUSNUM=001\nDEVNUM=" + Hex(d.port + 1, "%03d") + "\n");
   WriteText(usb / "idVendor", Hex(d.vendorId, "%04x") + "\n");
   WriteText(usb / "idProduct", Hex(d.productId, "%04x") + "\n");
   WriteText(usb / "bcdDevice", Hex(d.release, "%04x") + "\n");

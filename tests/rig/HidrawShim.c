@@ -10,11 +10,11 @@
 #include <linux/hidraw.h>
 #include <stdarg.h>
 #include <stddef.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include "RigWire.h"
@@ -32,8 +32,7 @@ static void* next_symbol(const char* name) { return dlsym(RTLD_NEXT, name); }
 static int is_rig_fd(int fd) { return fd >= 0 && fd < MAX_FDS && rig_fds[fd]; }
 
 static int wants_rig(const char* path) {
-  return path != NULL && getenv(RIG_SOCKET_ENV) != NULL &&
-         strncmp(path, RIG_NODE_PREFIX, strlen(RIG_NODE_PREFIX)) == 0;
+  return path != NULL && getenv(RIG_SOCKET_ENV) != NULL && strncmp(path, RIG_NODE_PREFIX, strlen(RIG_NODE_PREFIX)) == 0;
 }
 
 /* One request and its answer; a connection the model closed is a device
@@ -94,24 +93,24 @@ static mode_t mode_argument(int flags, va_list args) {
   return ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) ? va_arg(args, mode_t) : 0;
 }
 
-#define DEFINE_OPEN(name)                                                  \
-  int name(const char* path, int flags, ...) {                             \
-    va_list args;                                                          \
-    va_start(args, flags);                                                 \
-    mode_t mode = mode_argument(flags, args);                              \
-    va_end(args);                                                          \
-    open_fn real = (open_fn)next_symbol(#name);                            \
-    return after_open(path, flags, real(path, flags, mode));               \
+#define DEFINE_OPEN(name)                                    \
+  int name(const char* path, int flags, ...) {               \
+    va_list args;                                            \
+    va_start(args, flags);                                   \
+    mode_t mode = mode_argument(flags, args);                \
+    va_end(args);                                            \
+    open_fn real = (open_fn)next_symbol(#name);              \
+    return after_open(path, flags, real(path, flags, mode)); \
   }
 
-#define DEFINE_OPENAT(name)                                                \
-  int name(int dir, const char* path, int flags, ...) {                    \
-    va_list args;                                                          \
-    va_start(args, flags);                                                 \
-    mode_t mode = mode_argument(flags, args);                              \
-    va_end(args);                                                          \
-    openat_fn real = (openat_fn)next_symbol(#name);                        \
-    return after_open(path, flags, real(dir, path, flags, mode));          \
+#define DEFINE_OPENAT(name)                                       \
+  int name(int dir, const char* path, int flags, ...) {           \
+    va_list args;                                                 \
+    va_start(args, flags);                                        \
+    mode_t mode = mode_argument(flags, args);                     \
+    va_end(args);                                                 \
+    openat_fn real = (openat_fn)next_symbol(#name);               \
+    return after_open(path, flags, real(dir, path, flags, mode)); \
   }
 
 DEFINE_OPEN(open)
@@ -154,7 +153,9 @@ static int rig_ioctl(int fd, unsigned long request, void* argument) {
       if (exchange(fd, RIG_GET_FEATURE, argument, size, &answer) != 0) return -1;
       memcpy(argument, answer.data, answer.size < size ? answer.size : size);
       return answer.result;
-    default: errno = ENOTTY; return -1;
+    default:
+      errno = ENOTTY;
+      return -1;
   }
 }
 

@@ -53,13 +53,23 @@ uint8_t MouseModel::Perform(const Report& request) {
   }
   if (!inTransaction_ || code < kBegin || code > kReload) return kRefused;
   switch (code) {
-    case kEnd: inTransaction_ = false; return kDone;
-    case kStatus:
-      reply_ = {kReportId, kMarker, kStatusFlag, modelByte_, 0, static_cast<uint8_t>(buttons_ & 0xFF),
-                static_cast<uint8_t>(buttons_ >> 8), 0};
+    case kEnd:
+      inTransaction_ = false;
       return kDone;
-    case kReadAddress: return SetWindow(request, readAddress_, readLeft_);
-    case kWriteAddress: return SetWindow(request, writeAddress_, writeLeft_);
+    case kStatus:
+      reply_ = {kReportId,
+                kMarker,
+                kStatusFlag,
+                modelByte_,
+                0,
+                static_cast<uint8_t>(buttons_ & 0xFF),
+                static_cast<uint8_t>(buttons_ >> 8),
+                0};
+      return kDone;
+    case kReadAddress:
+      return SetWindow(request, readAddress_, readLeft_);
+    case kWriteAddress:
+      return SetWindow(request, writeAddress_, writeLeft_);
     case kReadData:
       if (readLeft_ <= 0) return kRefused;
       for (int i = 0; i < kChunk; ++i) {
@@ -75,7 +85,8 @@ uint8_t MouseModel::Perform(const Report& request) {
       writeAddress_ += kChunk;
       writeLeft_ -= kChunk;
       return kDone;
-    default: return kDone;  // the reload
+    default:
+      return kDone;  // the reload
   }
 }
 

@@ -12,12 +12,12 @@
 #define RIG_MAX_DATA 4096
 
 enum RigOp {
-  RIG_OPEN = 1,        /* data: the node's name, "hidraw3"; answer: error 0 or an errno */
-  RIG_GET_DESC_SIZE,   /* answer: result = descriptor size */
-  RIG_GET_DESC,        /* answer: data = descriptor */
-  RIG_GET_RAW_INFO,    /* answer: data = struct hidraw_devinfo */
-  RIG_SET_FEATURE,     /* data: the report, report ID first; answer: result = bytes taken */
-  RIG_GET_FEATURE,     /* data: size bytes, report ID first; answer: data = the report */
+  RIG_OPEN = 1,      /* data: the node's name, "hidraw3"; answer: error 0 or an errno */
+  RIG_GET_DESC_SIZE, /* answer: result = descriptor size */
+  RIG_GET_DESC,      /* answer: data = descriptor */
+  RIG_GET_RAW_INFO,  /* answer: data = struct hidraw_devinfo */
+  RIG_SET_FEATURE,   /* data: the report, report ID first; answer: result = bytes taken */
+  RIG_GET_FEATURE,   /* data: size bytes, report ID first; answer: data = the report */
 };
 
 struct RigRequest {

@@ -43,12 +43,13 @@ TEST_F(TakingTurnsRigTest, ASecondReadWaitsForTheFirstAndBothAreWhole) {
   EXPECT_EQ(secondRun.status, 0) << secondRun.err;
   EXPECT_EQ(Bytes(Scratch("first.bin")), Memory());
   EXPECT_EQ(Bytes(Scratch("second.bin")), Memory());
-  EXPECT_EQ(secondRun.err,
-            "veltraxctl: the mouse is in use by veltraxctl (pid " + std::to_string(first->Pid()) + "); waiting for it\n");
+  EXPECT_EQ(secondRun.err, "veltraxctl: the mouse is in use by veltraxctl (pid " + std::to_string(first->Pid()) +
+                               "); waiting for it\n");
 }
 
 TEST_F(TakingTurnsRigTest, AMouseHeldTooLongIsGivenUpWithTheReason) {
-  const fs::path lockFile = Scratch("run") / ("veltrax-dev-hidraw" + Kernel().ConfigurationNode(0).substr(11) + ".lock");
+  const fs::path lockFile =
+      Scratch("run") / ("veltrax-dev-hidraw" + Kernel().ConfigurationNode(0).substr(11) + ".lock");
   FileDescriptor held(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   ASSERT_TRUE(held.valid());
   ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);

@@ -39,7 +39,7 @@ TEST_F(DpiLevels, LabelClicksAddTheFirstDisabledAndRemoveTheLastEnabledLevel) {
   };
   // From the factory's four levels, one click after another.
   const Case clicks[] = {{5, true, 5}, {5, true, 4}, {3, false, 4}, {2, false, 4}, {7, false, 4},
-                         {5, true, 5}, {6, true, 6}, {7, true, 7}, {7, true, 6}, {1, false, 6}};
+                         {5, true, 5}, {6, true, 6}, {7, true, 7},  {7, true, 6},  {1, false, 6}};
   for (const Case& click : clicks) {
     EXPECT_EQ(ClickLevelLabel(c, click.label), click.changes) << "label " << click.label;
     EXPECT_EQ(c.LevelCount, click.levelsAfter) << "label " << click.label;
@@ -79,7 +79,8 @@ TEST_F(DpiLevels, AimDpiGoesIntoEveryAimKeyButtonAtOnce) {
   EXPECT_EQ(c.cb_AIMKeyValue.itemIndex, 7);
   EXPECT_EQ(c.codeTexts[3], "0A0700");
   const DeviceImage& written = Written();
-  EXPECT_EQ(std::vector<uint8_t>(written.begin() + 0x049, written.begin() + 0x04C), (std::vector<uint8_t>{0x0A, 0x07, 0x00}));
+  EXPECT_EQ(std::vector<uint8_t>(written.begin() + 0x049, written.begin() + 0x04C),
+            (std::vector<uint8_t>{0x0A, 0x07, 0x00}));
   EXPECT_TRUE(std::equal(written.begin() + 0x05B, written.begin() + 0x076, DefaultImage(1).begin() + 0x05B));
   EXPECT_EQ(ChooseAimDpi(c, state.dataBuf, 11), AimChoice::NoSuchDpi);
   EXPECT_EQ(c.AimDpiIndex, 7);

@@ -96,8 +96,8 @@ TEST_F(EngineerOptions, TheSmartLedIsWrittenInItsOnlyMode) {
 }
 
 TEST_F(EngineerOptions, IdentityCodesKeepToAByte) {
-  const std::pair<const char*, const char*> typed[] = {
-      {"12", "12"}, {"256", "255"}, {"", "255"}, {"0", "0"}, {"1a2", "12"}, {"9999", "255"}};
+  const std::pair<const char*, const char*> typed[] = {{"12", "12"}, {"256", "255"}, {"", "255"},
+                                                       {"0", "0"},   {"1a2", "12"},  {"9999", "255"}};
   for (const auto& [text, shown] : typed) {
     IdentityCodeTyped(c.edt_VendorID, text);
     EXPECT_EQ(c.edt_VendorID.text, shown) << text;

@@ -41,8 +41,8 @@ TEST_F(Lighting, LedCountTypingKeepsTheCountBetween4And13) {
     const char* text;
     int segment;  // 0: the bar keeps the segment it showed
   };
-  const Case cases[] = {{"1", "1", 0},   {"12", "12", 9}, {"0", "4", 1},   {"", "4", 1},  {"3", "4", 1},
-                        {"2", "4", 1},   {"99", "13", 10}, {"14", "13", 10}, {"7", "7", 4}, {"1x3", "13", 10}};
+  const Case cases[] = {{"1", "1", 0}, {"12", "12", 9},  {"0", "4", 1},    {"", "4", 1},  {"3", "4", 1},
+                        {"2", "4", 1}, {"99", "13", 10}, {"14", "13", 10}, {"7", "7", 4}, {"1x3", "13", 10}};
   for (const Case& k : cases) {
     LightBars bars{.countSegment = 42};
     LedCountTyped(c, bars, k.typed);

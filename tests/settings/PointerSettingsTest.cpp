@@ -39,10 +39,10 @@ class MapStore final : public PointerStore {
 };
 
 TEST(PointerSettings, StoredValuesReadBackIntoSteps) {
-  const std::pair<int, int> sensitivity[] = {{0, 1},  {1, 1},  {2, 2},  {5, 3},   {9, 5},  {10, 6}, {11, 6},
+  const std::pair<int, int> sensitivity[] = {{0, 1},  {1, 1},  {2, 2},   {5, 3},   {9, 5},  {10, 6}, {11, 6},
                                              {12, 7}, {15, 8}, {19, 10}, {20, 11}, {21, 6}, {-4, 6}};
   for (auto [value, step] : sensitivity) EXPECT_EQ(SensitivityStep(value), step) << value;
-  const std::pair<int, int> doubleClick[] = {{1200, 1}, {900, 1}, {899, 2}, {550, 6}, {500, 7},
+  const std::pair<int, int> doubleClick[] = {{1200, 1}, {900, 1}, {899, 2},  {550, 6},  {500, 7},
                                              {480, 7},  {479, 8}, {270, 10}, {269, 11}, {0, 11}};
   for (auto [ms, step] : doubleClick) EXPECT_EQ(DoubleClickStep(ms), step) << ms;
   const std::pair<int, int> scroll[] = {{0, 3}, {3, 3}, {1, 1}, {10, 10}, {11, 11}, {15, 11}, {-7, 11}};
@@ -51,7 +51,7 @@ TEST(PointerSettings, StoredValuesReadBackIntoSteps) {
 
 TEST(PointerSettings, RefreshShowsTheStoreAndUnreadableValuesTakeTheirFallbacks) {
   MapStore store;
-  store.values = {{"MouseSensitivity", "10"}, {"MouseSpeed", "0"}, {"MouseThreshold1", "0"},
+  store.values = {{"MouseSensitivity", "10"}, {"MouseSpeed", "0"},         {"MouseThreshold1", "0"},
                   {"MouseThreshold2", "6"},   {"DoubleClickSpeed", "500"}, {"WheelScrollLines", "0"}};
   PointerSettings settings;
   settings.Refresh(store);

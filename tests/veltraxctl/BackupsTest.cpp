@@ -32,7 +32,8 @@ class BackupsTest : public ::testing::Test {
   std::vector<std::filesystem::path> Backups() {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(state / "veltrax" / "backups", ec)) files.push_back(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(state / "veltrax" / "backups", ec))
+      files.push_back(e.path());
     return files;
   }
   std::vector<uint8_t> Mouse() { return ReadWholeFile(mouse).value(); }

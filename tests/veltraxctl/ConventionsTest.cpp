@@ -30,7 +30,8 @@ TEST(ConventionsTest, UsageErrorsSayWhatIsWrongOnStderr) {
       {"info --full", "veltraxctl: the option --full belongs to \"set\"; give it after that command\n",
        "veltraxctl set"},
       {"info --json",
-       "veltraxctl: the option --json belongs to \"show\", \"diff\", \"backups\"; give it after one of these commands\n",
+       "veltraxctl: the option --json belongs to \"show\", \"diff\", \"backups\"; give it after one of these "
+       "commands\n",
        "veltraxctl info"},
       {"show --jsno", "veltraxctl: unknown option --jsno; did you mean --json?\n", "veltraxctl show"},
       {"", "veltraxctl: a command is needed: list, info, read, ", "veltraxctl"},
@@ -55,9 +56,9 @@ TEST(ConventionsTest, UsageErrorsSayWhatIsWrongOnStderr) {
 TEST(ConventionsTest, CommandsWithoutTheMouseLeaveTheSimulatedMouseAlone) {
   test::TempFolder folder{"veltraxctl-no-mouse"};
   const std::string library = (folder / "library.bin").string();
-  for (const std::string& args : {std::string("--sim-fault=mute functions"),
-                                 "--simulate=/no/such/dir/s macro list --library " + library,
-                                 std::string("--sim-fault=bogus completion")}) {
+  for (const std::string& args :
+       {std::string("--sim-fault=mute functions"), "--simulate=/no/such/dir/s macro list --library " + library,
+        std::string("--sim-fault=bogus completion")}) {
     const auto run = test::RunApart(VELTRAXCTL, args);
     EXPECT_EQ(run.status, 0) << args << ": " << run.err;
     EXPECT_EQ(run.err, "") << args;
@@ -118,8 +119,9 @@ TEST(ConventionsTest, BashCompletesCommandsAndOptions) {
   test::TempFolder folder{"veltraxctl-completion"};
   const std::string script = (folder / "complete.sh").string();
   for (const auto& c : cases) {
-    const std::string text = "source <(" + std::string(VELTRAXCTL) + " completion)\nCOMP_WORDS=(" + c.words +
-                             ")\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_veltraxctl\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";
+    const std::string text =
+        "source <(" + std::string(VELTRAXCTL) + " completion)\nCOMP_WORDS=(" + c.words +
+        ")\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_veltraxctl\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";
     ASSERT_TRUE(WriteFileAtomically(script, std::vector<uint8_t>(text.begin(), text.end())));
     const auto run = test::RunShell("bash " + script + " 2>&1");
     EXPECT_EQ(run.status, 0) << run.out;

@@ -16,9 +16,7 @@ using test::RunCtl;
 
 class DeviceCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    state = (folder / "mouse.bin").string();
-  }
+  void SetUp() override { state = (folder / "mouse.bin").string(); }
   std::string Sim(const std::string& faults = "") { return "--simulate=" + state + " " + faults; }
 
   test::TempFolder folder{"veltraxctl"};

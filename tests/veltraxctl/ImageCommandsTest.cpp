@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "common/CliRun.h"
 #include "base/FileIo.h"
+#include "common/CliRun.h"
+#include "common/TempFolder.h"
 #include "image/DefaultImages.h"
 #include "image/SectionChecks.h"
-#include "common/TempFolder.h"
 
 namespace veltrax {
 namespace {
@@ -18,9 +18,7 @@ using test::RunCtl;
 
 class ImageCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    state = (folder / "mouse.bin").string();
-  }
+  void SetUp() override { state = (folder / "mouse.bin").string(); }
   std::string Sim(const std::string& faults = "") { return "--simulate=" + state + " " + faults + " "; }
   std::string File(const char* name, const DeviceImage& image) {
     const std::string path = (folder / name).string();

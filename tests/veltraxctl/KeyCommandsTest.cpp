@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "common/CliRun.h"
 #include "base/FileIo.h"
+#include "common/CliRun.h"
+#include "common/TempFolder.h"
 #include "image/DefaultImages.h"
 #include "image/SectionChecks.h"
-#include "common/TempFolder.h"
 
 namespace veltrax {
 namespace {

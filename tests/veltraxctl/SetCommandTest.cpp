@@ -98,7 +98,8 @@ TEST_F(SetCommandTest, OnTheMouseWritesOnlyWhatChangesAndSaysWhat) {
   const std::string edits = " dpi.levels=5 dpi.value.5=500 lighting.on=off";
   auto targeted = RunCtl(Sim() + "set" + edits);
   ASSERT_EQ(targeted.status, 0) << targeted.out;
-  EXPECT_EQ(targeted.out, "dpi.current: 1 -> 5\ndpi.levels: 4 -> 5\ndpi.value.5: 4800 -> 500\nlighting.on: true -> false\n");
+  EXPECT_EQ(targeted.out,
+            "dpi.current: 1 -> 5\ndpi.levels: 4 -> 5\ndpi.value.5: 4800 -> 500\nlighting.on: true -> false\n");
   const std::string whole = "--simulate=" + (folder / "whole.bin").string();
   ASSERT_EQ(RunCtl(whole + " set --full" + edits).status, 0);
   EXPECT_EQ(Bytes((folder / "mouse.bin").string()), Bytes((folder / "whole.bin").string()));
@@ -111,9 +112,11 @@ TEST_F(SetCommandTest, AByteThatReadsBackWrongIsRepairedThenFails) {
   EXPECT_EQ(run.status, 1);
   for (int pass = 1; pass <= 3; ++pass) {
     EXPECT_NE(run.out.find("repair pass " + std::to_string(pass) + ": 1 byte(s) read back wrong, rewritten: 0x035"),
-              std::string::npos) << run.out;
+              std::string::npos)
+        << run.out;
   }
-  EXPECT_NE(run.out.find("veltraxctl: Fail\nveltraxctl: the mouse does not hold the edited settings"), std::string::npos)
+  EXPECT_NE(run.out.find("veltraxctl: Fail\nveltraxctl: the mouse does not hold the edited settings"),
+            std::string::npos)
       << run.out;
 }
 

@@ -41,15 +41,24 @@ QPointF ButtonAnchor(int button, QPointF t) {
   const qreal x = t.x();
   const qreal y = t.y();
   switch (button) {
-    case 1: return {x - 38, y + 138};
-    case 2: return {x, y + 63};
-    case 3: return {x + 48, y + 118};
-    case 4: return {x - 104, y + 240};
-    case 5: return {x - 104, y + 180};
-    case 6: return {x, y + 120};
-    case 7: return {x - 56, y + 79};
-    case 8: return {x - 56, y + 109};
-    default: return {x - 101, y + 111};
+    case 1:
+      return {x - 38, y + 138};
+    case 2:
+      return {x, y + 63};
+    case 3:
+      return {x + 48, y + 118};
+    case 4:
+      return {x - 104, y + 240};
+    case 5:
+      return {x - 104, y + 180};
+    case 6:
+      return {x, y + 120};
+    case 7:
+      return {x - 56, y + 79};
+    case 8:
+      return {x - 56, y + 109};
+    default:
+      return {x - 101, y + 111};
   }
 }
 

@@ -21,8 +21,8 @@ constexpr int kCut = 16;  // chamfer of the window's corners
 QPolygon WindowOutline() {
   const int w = kWindowWidth;
   const int h = kWindowHeight;
-  return QPolygon({QPoint(kCut, 0), QPoint(w - kCut, 0), QPoint(w, kCut), QPoint(w, h - kCut),
-                   QPoint(w - kCut, h), QPoint(kCut, h), QPoint(0, h - kCut), QPoint(0, kCut)});
+  return QPolygon({QPoint(kCut, 0), QPoint(w - kCut, 0), QPoint(w, kCut), QPoint(w, h - kCut), QPoint(w - kCut, h),
+                   QPoint(kCut, h), QPoint(0, h - kCut), QPoint(0, kCut)});
 }
 
 // Outside the outline every pixel is the colour key; inside, no pixel may be
@@ -180,8 +180,7 @@ QImage AdvancedPage(const LayoutTable& layout, int language) {
   SectionTitle(p, 28, 26, c.dpiTitle);
   if (layout.IntOr("DPI_Count_Visible", 0) == 1) {
     const QPointF at = Local(layout, "DPI_Count", "P2");
-    TextIn(p, QRectF(at.x() - 128, at.y(), 120, 22), c.dpiLevels, Caption(), kMuted,
-           Qt::AlignRight | Qt::AlignVCenter);
+    TextIn(p, QRectF(at.x() - 128, at.y(), 120, 22), c.dpiLevels, Caption(), kMuted, Qt::AlignRight | Qt::AlignVCenter);
   }
   bool firstRow = true;
   for (int n = 1; n <= 7; ++n) {
@@ -204,8 +203,7 @@ QImage AdvancedPage(const LayoutTable& layout, int language) {
   const QPointF shots = Local(layout, "FKCnt", "P2");
   const QPointF interval = Local(layout, "FKDelay", "P2");
   TextIn(p, QRectF(492, shots.y(), 140, 24), c.fireShots, Caption(), kText, Qt::AlignLeft | Qt::AlignVCenter);
-  TextIn(p, QRectF(492, interval.y(), 140, 24), c.fireInterval, Caption(), kText,
-         Qt::AlignLeft | Qt::AlignVCenter);
+  TextIn(p, QRectF(492, interval.y(), 140, 24), c.fireInterval, Caption(), kText, Qt::AlignLeft | Qt::AlignVCenter);
 
   Panel(p, QRectF(476, 148, 338, 350));
   SectionTitle(p, 492, 162, c.pointerTitle);

@@ -7,8 +7,8 @@ namespace skingen {
 
 QFont Font(int pixelSize, int weight, bool condensed) {
   QFont font;
-  font.setFamilies(QStringList{condensed ? "DejaVu Sans Condensed" : "DejaVu Sans", "DejaVu Sans",
-                               "Droid Sans Fallback"});
+  font.setFamilies(
+      QStringList{condensed ? "DejaVu Sans Condensed" : "DejaVu Sans", "DejaVu Sans", "Droid Sans Fallback"});
   font.setPixelSize(pixelSize);
   font.setWeight(static_cast<QFont::Weight>(weight));
   font.setHintingPreference(QFont::PreferFullHinting);
@@ -58,8 +58,7 @@ void TextAt(QPainter& p, qreal x, qreal y, const QString& text, const QFont& fon
   p.drawText(QPointF(x, y + metrics.ascent()), text);
 }
 
-void TextIn(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
-            int flags) {
+void TextIn(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& color, int flags) {
   p.setFont(font);
   p.setPen(color);
   p.drawText(box, flags, text);

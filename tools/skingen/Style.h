@@ -34,8 +34,8 @@ QFont Font(int pixelSize, int weight = QFont::Normal, bool condensed = false);
 void Smooth(QPainter& p);
 
 // A rounded panel with a hairline border.
-void Panel(QPainter& p, const QRectF& r, const QColor& fill = colors::kPanel,
-           const QColor& border = colors::kLine, qreal radius = 6);
+void Panel(QPainter& p, const QRectF& r, const QColor& fill = colors::kPanel, const QColor& border = colors::kLine,
+           qreal radius = 6);
 
 // A section title in capitals with a short accent bar before it.
 void SectionTitle(QPainter& p, qreal x, qreal y, const QString& text);

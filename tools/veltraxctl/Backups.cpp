@@ -9,8 +9,8 @@
 
 #include "DiffCommand.h"
 #include "MouseRun.h"
-#include "image/ProfileFile.h"
 #include "app/MouseExchanges.h"
+#include "image/ProfileFile.h"
 
 namespace veltrax::ctl {
 namespace {
@@ -19,7 +19,9 @@ constexpr const char* kNothingWritten = "; nothing written (--no-backup writes w
 
 }  // namespace
 
-BackupStore UserBackups() { return BackupStore(DefaultBackupFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))); }
+BackupStore UserBackups() {
+  return BackupStore(DefaultBackupFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+}
 
 bool KeepBackup(Session& session, const DeviceImage& held, std::string_view cause, std::ostream& out,
                 std::ostream& err) {
@@ -52,9 +54,11 @@ int BackupsCommand(Session* compareWith, bool json, std::ostream& out, std::ostr
   nlohmann::json list = nlohmann::json::array();
   if (!json && backups.empty()) out << "no backups in " << store.Folder().string() << "\n";
   for (const Backup& b : backups) {
-    nlohmann::json entry{{"file", b.file.string()}, {"time", ReadableTime(b.time)}, {"cause", b.cause},
-                         {"damaged", b.damaged}};
-    if (!json) out << ReadableTime(b.time) << "  " << b.cause << (b.damaged ? " (damaged)" : "") << "  " << b.file.string() << "\n";
+    nlohmann::json entry{
+        {"file", b.file.string()}, {"time", ReadableTime(b.time)}, {"cause", b.cause}, {"damaged", b.damaged}};
+    if (!json)
+      out << ReadableTime(b.time) << "  " << b.cause << (b.damaged ? " (damaged)" : "") << "  " << b.file.string()
+          << "\n";
     if (mouse) {
       const Result<DeviceImage> image = ReadProfileFile(b.file);
       if (!image) {
@@ -66,7 +70,8 @@ int BackupsCommand(Session* compareWith, bool json, std::ostream& out, std::ostr
         entry["differences"] = ChangesJson(changes);
         if (!json && changes.empty()) out << "  the same as the mouse\n";
         if (!json) {
-          for (const SettingChange& c : changes) out << "  " << c.name << ": " << ValueText(c.before) << " -> " << ValueText(c.after) << "\n";
+          for (const SettingChange& c : changes)
+            out << "  " << c.name << ": " << ValueText(c.before) << " -> " << ValueText(c.after) << "\n";
         }
       }
     }

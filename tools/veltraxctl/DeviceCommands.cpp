@@ -10,10 +10,13 @@ namespace {
 
 const char* ModelName(uint32_t code) {
   switch (code) {
-    case 0x99: return " (served)";
+    case 0x99:
+      return " (served)";
     case 0x90:
-    case 0x98: return " (another model, not served)";
-    default: return " (unknown)";
+    case 0x98:
+      return " (another model, not served)";
+    default:
+      return " (unknown)";
   }
 }
 
@@ -24,10 +27,17 @@ GateOutcome OpenAndGate(Session& session, std::ostream& err) {
   GateOutcome gate = session.Link().IdentityGate(DeviceLink::ModelReset::Clear);
   switch (gate) {
     case GateOutcome::BeginFailed:
-    case GateOutcome::QueryFailed: err << "veltraxctl: the mouse does not answer\n"; break;
-    case GateOutcome::NoMarker: err << "veltraxctl: the device answered without the VELTRAX identity marker\n"; break;
-    case GateOutcome::Rejected: err << "veltraxctl: the mouse is not a served model\n"; break;
-    case GateOutcome::Passed: break;
+    case GateOutcome::QueryFailed:
+      err << "veltraxctl: the mouse does not answer\n";
+      break;
+    case GateOutcome::NoMarker:
+      err << "veltraxctl: the device answered without the VELTRAX identity marker\n";
+      break;
+    case GateOutcome::Rejected:
+      err << "veltraxctl: the mouse is not a served model\n";
+      break;
+    case GateOutcome::Passed:
+      break;
   }
   return gate;
 }

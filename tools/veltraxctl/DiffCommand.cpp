@@ -8,8 +8,8 @@
 #include "ImageCommands.h"
 #include "MouseRun.h"
 #include "app/ImageDiff.h"
-#include "base/FileIo.h"
 #include "app/MouseExchanges.h"
+#include "base/FileIo.h"
 
 namespace veltrax::ctl {
 namespace {
@@ -78,7 +78,8 @@ void AddDiffCommand(CLI::App& app, Command& command) {
   auto b = std::make_shared<std::string>();
   auto json = std::make_shared<bool>(false);
   auto* diff = app.add_subcommand(
-      "diff", "Compare profile file A with file B, or with the mouse without B: exit 0 when equal, 1 when not, 2 on trouble");
+      "diff",
+      "Compare profile file A with file B, or with the mouse without B: exit 0 when equal, 1 when not, 2 on trouble");
   diff->add_option("A", *a, "A 2048-byte profile file")->required();
   diff->add_option("B", *b, "Another profile file; without it, the mouse");
   diff->add_flag("--json", *json, "Print a JSON list of {name, old, new}");

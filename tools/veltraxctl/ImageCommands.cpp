@@ -15,8 +15,8 @@
 #include "image/DefaultImages.h"
 #include "image/FieldConversions.h"
 #include "image/FieldTables.h"
-#include "image/ProfileFile.h"
 #include "image/PageViews.h"
+#include "image/ProfileFile.h"
 #include "image/SectionChecks.h"
 #include "resources/BuiltInTexts.h"
 #include "settings/KeyModeOptions.h"
@@ -100,8 +100,7 @@ nlohmann::json Describe(const ImageState& state, int language) {
         {"trigger", c.rb_FireFnOn.checked ? "Fn+Left Key" : "Left Key"}}},
       {"keyMode", SelectedText(c.cb_KeyMode)},
       {"keyModeMemory", c.rb_Save.checked ? "Save" : "No Save"},
-      {"keyModeSwitch",
-       {{"middleKey", c.cb_MidPress.checked}, {"cpiKey", c.cb_CPIPress.checked}}},
+      {"keyModeSwitch", {{"middleKey", c.cb_MidPress.checked}, {"cpiKey", c.cb_CPIPress.checked}}},
       {"lighting", DescribeLighting(state)},
       {"sensorOrientation", SelectedText(c.cb_SensorOri)},
       {"vendorCode", IdentityOf(state.dataBuf)[0]},
@@ -131,16 +130,16 @@ void PrintText(const nlohmann::json& d, std::ostream& out) {
   }
   out << "fire key:            " << OrNone(d["fireKey"]["shots"]) << " shots every " << d["fireKey"]["intervalMs"]
       << " ms, on " << d["fireKey"]["trigger"].get<std::string>() << "\n";
-  out << "key mode:            " << d["keyMode"].get<std::string>() << " ("
-      << d["keyModeMemory"].get<std::string>() << ")\n";
+  out << "key mode:            " << d["keyMode"].get<std::string>() << " (" << d["keyModeMemory"].get<std::string>()
+      << ")\n";
   const nlohmann::json& sw = d["keyModeSwitch"];
   out << "key mode switch:     middle key " << (sw["middleKey"].get<bool>() ? "on" : "off") << ", CPI key "
       << (sw["cpiKey"].get<bool>() ? "on" : "off") << "\n";
   const nlohmann::json& l = d["lighting"];
   auto onOff = [](const nlohmann::json& v) { return v.get<bool>() ? "on" : "off"; };
   out << "lights:              " << onOff(l["on"]) << ", " << l["brightness"].get<std::string>()
-      << " brightness; M+CPI switch " << onOff(l["middleCpiSwitch"]) << ", L+CPI switch "
-      << onOff(l["leftCpiSwitch"]) << "\n";
+      << " brightness; M+CPI switch " << onOff(l["middleCpiSwitch"]) << ", L+CPI switch " << onOff(l["leftCpiSwitch"])
+      << "\n";
   out << "LED modes offered:  ";
   for (const auto& m : l["modesOffered"]) out << " " << m;
   out << "; current " << OrNone(l["currentMode"]) << "\n";
@@ -260,7 +259,8 @@ void AddImageCommands(CLI::App& app, Command& command) {
   auto number = std::make_shared<int>(1);
   auto json = std::make_shared<bool>(false);
 
-  auto* read = app.add_subcommand("read", "Read the mouse's configuration into a profile FILE (\".bin\" added if missing)");
+  auto* read =
+      app.add_subcommand("read", "Read the mouse's configuration into a profile FILE (\".bin\" added if missing)");
   read->add_option("FILE", *file, "The profile file to write")->required();
   read->callback([&command, file] {
     command = OnMouse([file](Session& s) { return ImageReadCommand(s, *file, std::cout, std::cerr); });
@@ -273,7 +273,9 @@ void AddImageCommands(CLI::App& app, Command& command) {
   });
 
   auto* reset = app.add_subcommand("reset", "Restore default image N (1 to 3) to the mouse");
-  reset->add_option("N", *number, "Which default image")->required()->check(CLI::Range(1, kDefaultImageCount).description(""));
+  reset->add_option("N", *number, "Which default image")
+      ->required()
+      ->check(CLI::Range(1, kDefaultImageCount).description(""));
   reset->callback([&command, number] {
     command = OnMouse([number](Session& s) { return ResetCommand(s, *number, std::cout, std::cerr); });
   });
@@ -287,7 +289,8 @@ void AddImageCommands(CLI::App& app, Command& command) {
       ->check(CLI::Range(1, 3).description(""));
   show->callback([&command, file, json, language] {
     if (file->empty()) {
-      command = OnMouse([json, language](Session& s) { return ShowMouseCommand(s, *json, *language, std::cout, std::cerr); });
+      command =
+          OnMouse([json, language](Session& s) { return ShowMouseCommand(s, *json, *language, std::cout, std::cerr); });
     } else {
       command = Without(Needs::File, [file, json, language] {
         return ShowFileCommand(*file, *json, *language, std::cout, std::cerr);

@@ -11,8 +11,8 @@
 #include "image/FieldConversions.h"
 #include "image/SectionChecks.h"
 #include "keys/ButtonAssigner.h"
-#include "keys/FunctionMenus.h"
 #include "keys/ComboKeyDialogState.h"
+#include "keys/FunctionMenus.h"
 #include "macro/BaseMacroTable.h"
 #include "resources/BuiltInTexts.h"
 
@@ -50,8 +50,8 @@ std::string MenuCaption(MenuPanel panel, const TextTable& texts) {
 
 std::vector<NamedEntry> ChoosableEntries(const TextTable& texts) {
   std::vector<NamedEntry> entries;
-  for (MenuPanel panel : {MenuPanel::MouseKey, MenuPanel::Special, MenuPanel::DpiKey, MenuPanel::Media,
-                          MenuPanel::Www, MenuPanel::MyPc}) {
+  for (MenuPanel panel : {MenuPanel::MouseKey, MenuPanel::Special, MenuPanel::DpiKey, MenuPanel::Media, MenuPanel::Www,
+                          MenuPanel::MyPc}) {
     for (const MenuEntry& entry : MenuEntries(panel)) {
       if (entry.kind == MenuEntryKind::Function && entry.visible) {
         entries.push_back({entry.entryId, MenuCaption(panel, texts), texts.Text(entry.nameId)});
@@ -76,7 +76,8 @@ Result<int> EntryOfName(std::string_view function, const TextTable& texts) {
                                              "combo:Ctrl+Shift+A or code:HHHHHH"};
   }
   std::string choices;
-  for (const NamedEntry& entry : matches) choices += (choices.empty() ? "\"" : " or \"") + entry.menu + "/" + entry.name + "\"";
+  for (const NamedEntry& entry : matches)
+    choices += (choices.empty() ? "\"" : " or \"") + entry.menu + "/" + entry.name + "\"";
   return Error{ErrorKind::BadArgument, "\"" + std::string(function) + "\" is in more than one menu: say " + choices};
 }
 

@@ -8,13 +8,13 @@
 #include <optional>
 #include <ostream>
 
+#include "app/MacroAreaImport.h"
 #include "base/FileIo.h"
 #include "image/FieldConversions.h"
 #include "image/ProfileFile.h"
 #include "image/SectionChecks.h"
 #include "keys/ButtonAssigner.h"
 #include "keys/KeyCatalogue.h"
-#include "app/MacroAreaImport.h"
 #include "macro/BaseMacroBinding.h"
 #include "macro/MacroCodec.h"
 #include "macro/MacroEditor.h"
@@ -99,15 +99,22 @@ ButtonCodeTexts CodeTextsOf(const DataBuf& dataBuf) {
 
 const char* AreaOutcomeText(AreaImportOutcome outcome) {
   switch (outcome) {
-    case AreaImportOutcome::NoAnswer: return "the mouse does not answer as a VELTRAX mouse; nothing written";
-    case AreaImportOutcome::Rejected: return "the mouse is not a served model; nothing written";
-    case AreaImportOutcome::Refused: return "the mouse refused the write; its macros may be incomplete";
-    case AreaImportOutcome::Differs: return "the mouse reads back other bytes than were written";
+    case AreaImportOutcome::NoAnswer:
+      return "the mouse does not answer as a VELTRAX mouse; nothing written";
+    case AreaImportOutcome::Rejected:
+      return "the mouse is not a served model; nothing written";
+    case AreaImportOutcome::Refused:
+      return "the mouse refused the write; its macros may be incomplete";
+    case AreaImportOutcome::Differs:
+      return "the mouse reads back other bytes than were written";
     case AreaImportOutcome::EndRefused:
       return "the mouse did not confirm the end of the transfer; it may not have taken the macros";
-    case AreaImportOutcome::Unplugged: return "the mouse was unplugged; its macros may be incomplete";
-    case AreaImportOutcome::NotBackedUp: return "no backup of the mouse's configuration; nothing written";
-    case AreaImportOutcome::Written: break;
+    case AreaImportOutcome::Unplugged:
+      return "the mouse was unplugged; its macros may be incomplete";
+    case AreaImportOutcome::NotBackedUp:
+      return "no backup of the mouse's configuration; nothing written";
+    case AreaImportOutcome::Written:
+      break;
   }
   return "";
 }
@@ -154,7 +161,8 @@ constexpr std::pair<const char*, MouseButton> kButtonNames[] = {{"LeftKey", Mous
 // The row a kind puts in for its value, or why the value does not do.
 Result<std::string> InsertedRow(const InsertKind& kind, const std::string& value) {
   switch (kind.value) {
-    case InsertValue::None: return RepeatEndRow();
+    case InsertValue::None:
+      return RepeatEndRow();
     case InsertValue::KeyOrButton: {
       for (const auto& [name, button] : kButtonNames) {
         if (value == name) return ButtonRow(kind.press, button);
@@ -166,7 +174,8 @@ Result<std::string> InsertedRow(const InsertKind& kind, const std::string& value
     }
     case InsertValue::Delay:
     case InsertValue::Repeat:
-    case InsertValue::Axis: break;
+    case InsertValue::Axis:
+      break;
   }
   const std::string text = value.empty() && kind.value == InsertValue::Repeat ? "10" : value;
   auto number = kind.value == InsertValue::Delay    ? DelayValue(text)
@@ -244,7 +253,8 @@ int MacroRenameCommand(const MacroArgs& args, std::ostream& out, std::ostream& e
   if (!ValidIndex(*store, args.index, err)) return 1;
   if (args.name.empty()) return Fail(err, "a macro needs a name", kUsageError);
   const LanguageTable texts = LoadLanguageTable(kEnglish);
-  if (int status = Finish(store->ApplyMacroName(PendingName::Rename, args.index, args.name, texts), err, "not renamed")) return status;
+  if (int status = Finish(store->ApplyMacroName(PendingName::Rename, args.index, args.name, texts), err, "not renamed"))
+    return status;
   out << args.index << "  " << args.name << "\n";
   return 0;
 }
@@ -330,8 +340,9 @@ int MacroBindCommand(const MacroArgs& args, std::ostream& out, std::ostream& err
   CopySectionToImage(state.dataBuf, kProfileSection, result);
   CopyMacroBufferToImage(state.macroBuffer, result);
   if (Status written = WriteFileAtomically(args.file, result); !written) return Fail(err, written.error().context);
-  out << (profile.value() == KeyProfile::ModeA ? "Mode A" : "Mode B") << " button " << args.button << ": " << outcome->shownName << " (base macro "
-      << (*BaseMacroSlotOf(outcome->code)) << ", " << CodeText(outcome->code) << ")\n";
+  out << (profile.value() == KeyProfile::ModeA ? "Mode A" : "Mode B") << " button " << args.button << ": "
+      << outcome->shownName << " (base macro " << (*BaseMacroSlotOf(outcome->code)) << ", " << CodeText(outcome->code)
+      << ")\n";
   return 0;
 }
 
@@ -363,7 +374,8 @@ int MacroEditCommand(const MacroArgs& args, std::ostream& out, std::ostream& err
     case EditDialog::Key: {
       auto usage = UsageOfKeyName(args.value);
       if (!usage) {
-        return Fail(err, "no key is named \"" + args.value + "\"; name it as `macro show` does, such as A, F4 or Space bar",
+        return Fail(err,
+                    "no key is named \"" + args.value + "\"; name it as `macro show` does, such as A, F4 or Space bar",
                     kUsageError);
       }
       return Changed(*editor, editor->ConfirmKey(*request, args.value, *usage), out, err);
@@ -412,7 +424,9 @@ void AddMacroCommands(CLI::App& app, Command& command) {
       command = Without(Needs::MacroLibrary, [args, run] { return run(*args, std::cout, std::cerr); });
     });
   };
-  auto index = [args](CLI::App* sub) { sub->add_option("INDEX", args->index, "Line of the library, from 0")->required(); };
+  auto index = [args](CLI::App* sub) {
+    sub->add_option("INDEX", args->index, "Line of the library, from 0")->required();
+  };
   auto file = [args](CLI::App* sub, const char* what) { sub->add_option("FILE", args->file, what)->required(); };
 
   plain(macro->add_subcommand("list", "List the library's macros"), MacroListCommand);

@@ -72,15 +72,24 @@ void MouseRun::ClearProgress() {
 
 void ExplainRead(ReadOutcome outcome, std::ostream& err) {
   switch (outcome) {
-    case ReadOutcome::NoAnswer: err << "veltraxctl: the mouse does not answer\n"; break;
-    case ReadOutcome::NoMarker: err << "veltraxctl: the device answered without the VELTRAX identity marker\n"; break;
-    case ReadOutcome::WrongModel: err << "veltraxctl: the mouse is not a served model\n"; break;
+    case ReadOutcome::NoAnswer:
+      err << "veltraxctl: the mouse does not answer\n";
+      break;
+    case ReadOutcome::NoMarker:
+      err << "veltraxctl: the device answered without the VELTRAX identity marker\n";
+      break;
+    case ReadOutcome::WrongModel:
+      err << "veltraxctl: the mouse is not a served model\n";
+      break;
     case ReadOutcome::ReadFailed:
       err << "veltraxctl: the mouse refused the read or left a chunk unanswered twice\n";
       break;
-    case ReadOutcome::Unplugged: err << "veltraxctl: the mouse was unplugged during the read\n"; break;
+    case ReadOutcome::Unplugged:
+      err << "veltraxctl: the mouse was unplugged during the read\n";
+      break;
     case ReadOutcome::IdentityRejected:
-    case ReadOutcome::Read: break;
+    case ReadOutcome::Read:
+      break;
   }
 }
 
@@ -94,16 +103,29 @@ void ExplainMouseRead(ReadOutcome outcome, std::ostream& err) {
 
 int WriteResult(WriteOutcome outcome, const std::string& what, std::ostream& out, std::ostream& err) {
   switch (outcome) {
-    case WriteOutcome::Verified: out << what << " written to the mouse and verified\n"; return 0;
-    case WriteOutcome::GateFailed: err << "veltraxctl: the mouse refused the transaction; nothing written\n"; break;
-    case WriteOutcome::WriteRefused: err << "veltraxctl: the mouse refused the write; nothing written\n"; break;
-    case WriteOutcome::Unverified: err << "veltraxctl: the mouse does not hold " << what << "\n"; break;
-    case WriteOutcome::EndRefused: err << "veltraxctl: the mouse may not hold " << what << "\n"; break;
+    case WriteOutcome::Verified:
+      out << what << " written to the mouse and verified\n";
+      return 0;
+    case WriteOutcome::GateFailed:
+      err << "veltraxctl: the mouse refused the transaction; nothing written\n";
+      break;
+    case WriteOutcome::WriteRefused:
+      err << "veltraxctl: the mouse refused the write; nothing written\n";
+      break;
+    case WriteOutcome::Unverified:
+      err << "veltraxctl: the mouse does not hold " << what << "\n";
+      break;
+    case WriteOutcome::EndRefused:
+      err << "veltraxctl: the mouse may not hold " << what << "\n";
+      break;
     case WriteOutcome::Unplugged:
       err << "veltraxctl: the mouse was unplugged during the write; it may hold part of " << what << "\n";
       break;
-    case WriteOutcome::NotBackedUp: err << "veltraxctl: no backup of the mouse's configuration; nothing written\n"; break;
-    case WriteOutcome::NoDevice: break;
+    case WriteOutcome::NotBackedUp:
+      err << "veltraxctl: no backup of the mouse's configuration; nothing written\n";
+      break;
+    case WriteOutcome::NoDevice:
+      break;
   }
   return 1;
 }

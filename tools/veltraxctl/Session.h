@@ -17,7 +17,7 @@ namespace veltrax::ctl {
 
 struct GlobalOptions {
   SimulateOptions device;
-  bool trace = false;  // hex dump of every feature request on stderr
+  bool trace = false;     // hex dump of every feature request on stderr
   bool noBackup = false;  // wholesale writes keep no backup of what the mouse held
 };
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "Backups.h"
-#include "MouseRun.h"
 #include "ImageCommands.h"
+#include "MouseRun.h"
 #include "SettingChanges.h"
 #include "TargetedSet.h"
 #include "base/FileIo.h"
@@ -31,7 +31,9 @@ void PrintChanged(const DeviceImage& before, const DeviceImage& after, std::ostr
   PrintChanges(changes, out);
 }
 
-bool SetNamesFile(const std::vector<std::string>& arguments) { return !arguments.empty() && !IsEdit(arguments.front()); }
+bool SetNamesFile(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && !IsEdit(arguments.front());
+}
 
 // Every edit, in order; the first refusal ends the call with nothing stored.
 bool ApplyAll(ImageState& state, const std::vector<std::string>& edits, std::ostream& err) {
@@ -46,8 +48,7 @@ bool ApplyAll(ImageState& state, const std::vector<std::string>& edits, std::ost
   return true;
 }
 
-int SetInFile(const std::string& file, const std::vector<std::string>& edits, std::ostream& out,
-              std::ostream& err) {
+int SetInFile(const std::string& file, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err) {
   const Result<DeviceImage> image = ReadProfileFile(file);
   if (!image) {
     err << "veltraxctl: " << image.error().context << "\n";
@@ -140,7 +141,8 @@ void AddSetCommand(CLI::App& app, Command& command) {
     if (SetNamesFile(*arguments)) {
       command = Without(Needs::File, [arguments] { return SetFileCommand(*arguments, std::cout, std::cerr); });
     } else {
-      command = OnMouse([arguments, full](Session& s) { return SetMouseCommand(s, *arguments, *full, std::cout, std::cerr); });
+      command = OnMouse(
+          [arguments, full](Session& s) { return SetMouseCommand(s, *arguments, *full, std::cout, std::cerr); });
     }
   });
 }

@@ -70,7 +70,8 @@ std::string ValueText(const nlohmann::json& value) {
 }
 
 void PrintChanges(const std::vector<SettingChange>& changes, std::ostream& out) {
-  for (const SettingChange& c : changes) out << c.name << ": " << ValueText(c.before) << " -> " << ValueText(c.after) << "\n";
+  for (const SettingChange& c : changes)
+    out << c.name << ": " << ValueText(c.before) << " -> " << ValueText(c.after) << "\n";
 }
 
 nlohmann::json ChangesJson(const std::vector<SettingChange>& changes) {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
-#include "MouseRun.h"
 #include "ImageCommands.h"
+#include "MouseRun.h"
 #include "SettingChanges.h"
 #include "app/MouseSettings.h"
 #include "resources/BuiltInTexts.h"
@@ -22,8 +22,8 @@ std::string Addresses(const std::vector<uint16_t>& addresses) {
 void PrintRepairs(const SpansWrite& write, std::ostream& err) {
   int pass = 1;
   for (const std::vector<uint16_t>& rewritten : write.repairs) {
-    err << "veltraxctl: repair pass " << pass++ << ": " << rewritten.size() << " byte(s) read back wrong, rewritten: "
-        << Addresses(rewritten) << "\n";
+    err << "veltraxctl: repair pass " << pass++ << ": " << rewritten.size()
+        << " byte(s) read back wrong, rewritten: " << Addresses(rewritten) << "\n";
   }
 }
 
@@ -35,8 +35,7 @@ void SayFail(WriteOutcome outcome, std::ostream& err) {
 
 }  // namespace
 
-int SetOnMouseTargeted(Session& session, const std::vector<std::string>& edits, std::ostream& out,
-                       std::ostream& err) {
+int SetOnMouseTargeted(Session& session, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err) {
   if (!session.OpenMouse(err)) return 1;
   const MouseSettingsEdit set = EditMouseSettings(session.Link(), CliAcceptedIdentities(), edits);
   if (set.read != ReadOutcome::Read) {

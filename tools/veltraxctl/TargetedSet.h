@@ -13,7 +13,6 @@ namespace veltrax::ctl {
 // rules, writes the chunks that differ, reads the touched sections back and
 // repairs them as the whole-image write does; prints each changed setting
 // as "name: old -> new". Exit status 0 only when the mouse holds the edits.
-int SetOnMouseTargeted(Session& session, const std::vector<std::string>& edits, std::ostream& out,
-                       std::ostream& err);
+int SetOnMouseTargeted(Session& session, const std::vector<std::string>& edits, std::ostream& out, std::ostream& err);
 
 }  // namespace veltrax::ctl

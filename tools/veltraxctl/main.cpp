@@ -44,7 +44,8 @@ int RunWithSession(const GlobalOptions& options, const Command& command, const C
     return 1;
   }
   int status = command.onMouse(*session.value());
-  if (status == 2 && command.twoIsUsage) std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
+  if (status == 2 && command.twoIsUsage)
+    std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
   // The simulated mouse keeps its memory at the end of every transaction;
   // a failure there must not pass unnoticed.
   if (veltrax::SimulatedMouse* mouse = session.value()->Simulated()) {
@@ -60,7 +61,8 @@ int RunWithSession(const GlobalOptions& options, const Command& command, const C
 int Run(const GlobalOptions& options, const Command& command, const CLI::App& app) {
   if (command.needs == Needs::Mouse) return RunWithSession(options, command, app);
   const int status = command.run();
-  if (status == 2 && command.twoIsUsage) std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
+  if (status == 2 && command.twoIsUsage)
+    std::cerr << veltrax::cli::HelpPointer(veltrax::cli::ChosenCommand(app)) << "\n";
   return status;
 }
 
@@ -76,7 +78,9 @@ void AddKeyCommands(CLI::App& app, Command& command) {
                    "A function as the menus name it (\"Right Key\", \"DPI +\", \"WWW Fn/Back\"; see 'functions'), "
                    "combo:Ctrl+Shift+A, or code:HHHHHH")
       ->required();
-  assignCommand->add_option("--lang", assign->language, "Language of the function names: 1 English, 2 Chinese, 3 English (variant)")
+  assignCommand
+      ->add_option("--lang", assign->language,
+                   "Language of the function names: 1 English, 2 Chinese, 3 English (variant)")
       ->type_name("N")
       ->check(CLI::Range(1, kLanguages).description(""));
   assignCommand->callback([&command, assign] {
@@ -104,15 +108,18 @@ int main(int argc, char** argv) {
   Command command;
   GlobalOptions options;
   app.add_subcommand("list", "Name the mouse interface the program uses, or say why no mouse can be used")
-      ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::ListCommand(s, std::cout, std::cerr); }); });
-  app.add_subcommand("info", "Identify the mouse: marker, status flag, model code, identity bytes")
-      ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::InfoCommand(s, std::cout, std::cerr); }); });
+      ->callback(
+          [&] { command = OnMouse([](Session& s) { return veltrax::ctl::ListCommand(s, std::cout, std::cerr); }); });
+  app.add_subcommand("info", "Identify the mouse: marker, status flag, model code, identity bytes")->callback([&] {
+    command = OnMouse([](Session& s) { return veltrax::ctl::InfoCommand(s, std::cout, std::cerr); });
+  });
   veltrax::ctl::AddImageCommands(app, command);
   veltrax::ctl::AddSetCommand(app, command);
   veltrax::ctl::AddDiffCommand(app, command);
   veltrax::ctl::AddBackupsCommand(app, command);
-  app.add_subcommand("buttons", "Print the pressed-button mask of one poll")
-      ->callback([&] { command = OnMouse([](Session& s) { return veltrax::ctl::ButtonsCommand(s, std::cout, std::cerr); }); });
+  app.add_subcommand("buttons", "Print the pressed-button mask of one poll")->callback([&] {
+    command = OnMouse([](Session& s) { return veltrax::ctl::ButtonsCommand(s, std::cout, std::cerr); });
+  });
   AddKeyCommands(app, command);
   veltrax::ctl::AddMacroCommands(app, command);
   app.add_subcommand("completion", "Print the bash completion script of veltraxctl")->callback([&] {

@@ -14,12 +14,12 @@ struct AccessibleTexts {
   QString minimise;
   QString close;
   QString website;
-  QString keyLabel;       // "Button %1: %2"
-  QString functionMenu;   // the main function menu of button %1
+  QString keyLabel;      // "Button %1: %2"
+  QString functionMenu;  // the main function menu of button %1
   // Advanced page
   QString levelCount;
-  QString currentLevel;   // "%1 current" for a level's tick
-  QString levelColor;     // "%1 colour: %2"
+  QString currentLevel;  // "%1 current" for a level's tick
+  QString levelColor;    // "%1 colour: %2"
   QString fireShots;
   QString fireInterval;
   QString pointerSpeed;
@@ -40,8 +40,8 @@ struct AccessibleTexts {
   QString noSave;
   QString full;
   QString half;
-  QString choice;         // "%1: %2", a pair's title and one side
-  QString mode;           // "Mode %1", a light effect
+  QString choice;  // "%1: %2", a pair's title and one side
+  QString mode;    // "Mode %1", a light effect
   QString lightSpeed;
   QString ledCount;
   QString modeA;
@@ -54,9 +54,9 @@ struct AccessibleTexts {
   QString noDelay;
   QString releaseStop;
   QString releaseContinue;
-  QString contextMenu;    // the context panels
+  QString contextMenu;  // the context panels
   // Announcements
-  QString busy;           // the loading window is up
+  QString busy;  // the loading window is up
   QString readDone;
   QString writeVerified;
   QString profileSaved;

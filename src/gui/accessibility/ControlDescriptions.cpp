@@ -56,9 +56,9 @@ QString ColorName(const ClickArea* swatch, const AccessibleTexts& texts) {
 
 void DescribeRadio(QWidget* control, std::function<QString()> name, const QWidget* picture, const char* on) {
   if (!control) return;
-  Describe(control, {.role = QAccessible::RadioButton,
-                     .name = std::move(name),
-                     .checked = [picture, on] { return ShowsPicture(picture, on); }});
+  Describe(control, {.role = QAccessible::RadioButton, .name = std::move(name), .checked = [picture, on] {
+                       return ShowsPicture(picture, on);
+                     }});
 }
 
 void DescribeChrome(const AccessibleWindow& window) {
@@ -71,19 +71,21 @@ void DescribeChrome(const AccessibleWindow& window) {
       auto steady = [&chrome, copy] { return SteadyCaption(chrome, copy); };
       switch (item.kind) {
         case FurnitureKind::Page:
-          Describe(copy, {.role = QAccessible::PageTab,
-                          .name = steady,
-                          .selected = [&chrome, base] { return chrome.SelectedPageButton() == base; }});
+          Describe(copy, {.role = QAccessible::PageTab, .name = steady, .selected = [&chrome, base] {
+                            return chrome.SelectedPageButton() == base;
+                          }});
           break;
         case FurnitureKind::Language: {
           const int language = base.mid(4).toInt();
-          Describe(copy, {.role = QAccessible::RadioButton,
-                          .name = steady,
-                          .checked = [w, language] { return w->Language() == language; }});
+          Describe(copy, {.role = QAccessible::RadioButton, .name = steady, .checked = [w, language] {
+                            return w->Language() == language;
+                          }});
           break;
         }
         case FurnitureKind::File:
-        case FurnitureKind::Action: Describe(copy, {.role = QAccessible::Button, .name = steady}); break;
+        case FurnitureKind::Action:
+          Describe(copy, {.role = QAccessible::Button, .name = steady});
+          break;
         case FurnitureKind::Minimise:
           Describe(copy, {.role = QAccessible::Button, .name = [w] { return TextsOf(w).minimise; }});
           break;
@@ -104,9 +106,9 @@ void DescribeKeyPage(const AccessibleWindow& window) {
   SkinnedPage* page = window.PageWidget(1);
   for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
     SkinButton* key = page->KeyLabel(n);
-    Describe(key, {.role = QAccessible::Button,
-                   .hasPopup = true,
-                   .name = [w, &chrome, key, n] { return TextsOf(w).keyLabel.arg(n).arg(SteadyCaption(chrome, key)); }});
+    Describe(key, {.role = QAccessible::Button, .hasPopup = true, .name = [w, &chrome, key, n] {
+                     return TextsOf(w).keyLabel.arg(n).arg(SteadyCaption(chrome, key));
+                   }});
   }
   for (int k = 1; k <= SkinnedPage::kOptionLines; ++k) {
     SkinButton* line = page->OptionLine(k);
@@ -132,24 +134,29 @@ void DescribeDpiRows(const AccessibleWindow& window, QWidget* page) {
     if (!label || !check || !bar || !value || !color) continue;
     auto level = [label] { return label->Caption().trimmed(); };
     // A level's name adds and removes it where the page has no count choice.
-    Describe(label, {.roleNow = [label] { return label->focusPolicy() == Qt::NoFocus ? QAccessible::StaticText
-                                                                                     : QAccessible::CheckBox; },
+    Describe(label, {.roleNow =
+                         [label] {
+                           return label->focusPolicy() == Qt::NoFocus ? QAccessible::StaticText : QAccessible::CheckBox;
+                         },
                      .name = level,
                      .description = hintText,
                      .checked = [check] { return check->isEnabled(); }});
     Describe(check, {.role = QAccessible::RadioButton,
                      .name = [w, level] { return TextsOf(w).currentLevel.arg(level()); },
                      .checked = [check] { return ShowsPicture(check, "CbS_E"); }});
-    Describe(bar, {.name = level, .description = hintText, .stepValue = dpiOfStep,
-                   .valueText = [value] { return value->text(); }});
-    Describe(color, {.role = QAccessible::Button,
-                     .name = [w, level, color] { return TextsOf(w).levelColor.arg(level(), ColorName(color, TextsOf(w))); }});
+    Describe(bar, {.name = level, .description = hintText, .stepValue = dpiOfStep, .valueText = [value] {
+                     return value->text();
+                   }});
+    Describe(color, {.role = QAccessible::Button, .name = [w, level, color] {
+                       return TextsOf(w).levelColor.arg(level(), ColorName(color, TextsOf(w)));
+                     }});
   }
   auto* aim = Find<SegmentBarView>(page, QStringLiteral("Bar_AIMKey"));
   const QLabel* aimLabel = Find<QLabel>(page, QStringLiteral("lbl_AIMKey"));
   const QLabel* aimValue = Find<QLabel>(page, QStringLiteral("lbl_AIMKeyValue"));
   if (aim && aimLabel && aimValue) {
-    Describe(aim, {.name = [aimLabel] { return aimLabel->text(); }, .stepValue = dpiOfStep,
+    Describe(aim, {.name = [aimLabel] { return aimLabel->text(); },
+                   .stepValue = dpiOfStep,
                    .valueText = [aimValue] { return aimValue->text(); }});
   }
 }
@@ -199,9 +206,9 @@ void DescribeLightPage(const AccessibleWindow& window, QWidget* page) {
         Find(page, QStringLiteral("Img_") + suffix), "RdS_E");
   }
   for (int mode = 1; mode <= 7; ++mode) {
-    DescribeRadio(Find(page, QStringLiteral("lbl_MCULEDMode%1").arg(mode)),
-                  [w, mode] { return TextsOf(w).mode.arg(mode); },
-                  Find(page, QStringLiteral("Img_MCULEDMode%1").arg(mode)), "RdS_E");
+    DescribeRadio(
+        Find(page, QStringLiteral("lbl_MCULEDMode%1").arg(mode)), [w, mode] { return TextsOf(w).mode.arg(mode); },
+        Find(page, QStringLiteral("Img_MCULEDMode%1").arg(mode)), "RdS_E");
   }
   const std::pair<const char*, QString AccessibleTexts::*> bars[] = {{"Bar_MCULEDStep", &AccessibleTexts::lightSpeed},
                                                                      {"Bar_MCULEDNum", &AccessibleTexts::ledCount}};
@@ -210,10 +217,11 @@ void DescribeLightPage(const AccessibleWindow& window, QWidget* page) {
     if (!bar) continue;
     // The numbers under the bar say what each step means.
     Describe(bar, {.name = [w, text] { return TextsOf(w).*text; },
-                   .valueText = [bar] {
-                     const QLabel* number = bar->Shown() > 0 ? bar->Number(bar->Shown()) : nullptr;
-                     return number ? number->text() : QString();
-                   }});
+                   .valueText =
+                       [bar] {
+                         const QLabel* number = bar->Shown() > 0 ? bar->Number(bar->Shown()) : nullptr;
+                         return number ? number->text() : QString();
+                       }});
   }
   const std::pair<const char*, QString AccessibleTexts::*> swatches[] = {{"IB_Mode1Color", &AccessibleTexts::modeA},
                                                                          {"IB_Mode2Color", &AccessibleTexts::modeB}};
@@ -235,14 +243,16 @@ void DescribeMacroPage(const AccessibleWindow& window, QWidget* page) {
       {"IB_ReleaseStop", "Img_ReleaseStop", &AccessibleTexts::releaseStop},
       {"IB_ReleaseContiue", "Img_ReleaseContiue", &AccessibleTexts::releaseContinue}};
   for (const auto& [label, picture, text] : choices) {
-    DescribeRadio(Find(page, QString::fromLatin1(label)), [w, text] { return TextsOf(w).*text; },
-                  Find(page, QString::fromLatin1(picture)), "RdS_E");
+    DescribeRadio(
+        Find(page, QString::fromLatin1(label)), [w, text] { return TextsOf(w).*text; },
+        Find(page, QString::fromLatin1(picture)), "RdS_E");
   }
   // The insert box's options carry their captions.
   for (const char* name : {"InsertRecDelay", "InsertDelayTime", "InsertNoDelay"}) {
     auto* label = Find<SkinButton>(page, QStringLiteral("IB_") + QString::fromLatin1(name));
-    DescribeRadio(label, [label] { return label->Caption().trimmed(); },
-                  Find(page, QStringLiteral("LED_") + QString::fromLatin1(name)), "RdS_E");
+    DescribeRadio(
+        label, [label] { return label->Caption().trimmed(); },
+        Find(page, QStringLiteral("LED_") + QString::fromLatin1(name)), "RdS_E");
   }
   for (const char* name : {"Pnl_PCMacroName", "Pnl_Macro"}) {
     if (QWidget* menu = Find(&window.window, QString::fromLatin1(name))) {

@@ -15,7 +15,7 @@ namespace veltrax::gui {
 namespace {
 
 // The furniture before and after a page's own controls, in reading order.
-constexpr std::array kBefore{"Lang1", "Lang2", "Lang3", "Main", "Second", "Adv",
+constexpr std::array kBefore{"Lang1",  "Lang2", "Lang3",    "Main", "Second", "Adv",
                              "Breath", "Macro", "Engineer", "Save", "Load"};
 constexpr std::array kAfter{"Confirm1", "Confirm2", "Confirm3", "Read", "Apply", "Confirm", "Web", "Mini", "Exit"};
 
@@ -46,14 +46,17 @@ const QStringList& ContentOrder(int page) {
     return names << QStringLiteral("Bar_MCULEDStep") << QStringLiteral("Bar_MCULEDNum")
                  << QStringLiteral("IB_Mode1Color") << QStringLiteral("IB_Mode2Color");
   }();
-  static const QStringList macro{
-      QStringLiteral("LB_PCMacroName"),    QStringLiteral("Btn_New"),          QStringLiteral("LB_macro"),
-      QStringLiteral("Btn_Start"),         QStringLiteral("IB_RecDelay"),      QStringLiteral("IB_DelayTime"),
-      QStringLiteral("Edt_Delay"),         QStringLiteral("IB_NoDelay"),       QStringLiteral("IB_ReleaseStop"),
-      QStringLiteral("IB_ReleaseContiue"), QStringLiteral("CB_Insert"),        QStringLiteral("Edt_InsertDelay"),
-      QStringLiteral("IB_InsertRecDelay"), QStringLiteral("IB_InsertDelayTime"), QStringLiteral("IB_InsertNoDelay"),
-      QStringLiteral("edt_XAxisValue"),    QStringLiteral("edt_YAxisValue"),   QStringLiteral("edt_Repeat"),
-      QStringLiteral("Btn_InsertStart"),   QStringLiteral("Btn_OK"),           QStringLiteral("Btn_Cancel")};
+  static const QStringList macro{QStringLiteral("LB_PCMacroName"),    QStringLiteral("Btn_New"),
+                                 QStringLiteral("LB_macro"),          QStringLiteral("Btn_Start"),
+                                 QStringLiteral("IB_RecDelay"),       QStringLiteral("IB_DelayTime"),
+                                 QStringLiteral("Edt_Delay"),         QStringLiteral("IB_NoDelay"),
+                                 QStringLiteral("IB_ReleaseStop"),    QStringLiteral("IB_ReleaseContiue"),
+                                 QStringLiteral("CB_Insert"),         QStringLiteral("Edt_InsertDelay"),
+                                 QStringLiteral("IB_InsertRecDelay"), QStringLiteral("IB_InsertDelayTime"),
+                                 QStringLiteral("IB_InsertNoDelay"),  QStringLiteral("edt_XAxisValue"),
+                                 QStringLiteral("edt_YAxisValue"),    QStringLiteral("edt_Repeat"),
+                                 QStringLiteral("Btn_InsertStart"),   QStringLiteral("Btn_OK"),
+                                 QStringLiteral("Btn_Cancel")};
   static const std::array<const QStringList*, 4> orders{&keys, &advanced, &light, &macro};
   return *orders.at(static_cast<size_t>(page - 1));
 }
@@ -67,8 +70,8 @@ constexpr std::array<std::pair<const char*, Page>, 6> kPageButtons{{{"Main", Pag
                                                                     {"Engineer", Page::Engineer}}};
 
 // The engineer page's own page buttons, in the same order.
-constexpr std::array kEngineerButtons{"Btn_Main_6", "Btn_Switch_6", "Btn_Adv_6",
-                                      "Btn_Breath_6", "Btn_Macro_6", "Btn_Engineer_6"};
+constexpr std::array kEngineerButtons{"Btn_Main_6",   "Btn_Switch_6", "Btn_Adv_6",
+                                      "Btn_Breath_6", "Btn_Macro_6",  "Btn_Engineer_6"};
 
 // The engineer page's lower row, left to right.
 constexpr std::array kEngineerRow{"Btn_Default", "Btn_ImportBaseMacro", "Btn_Load_6", "Btn_Save_6", "btn_Write"};

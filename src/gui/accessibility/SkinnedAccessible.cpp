@@ -79,7 +79,8 @@ class SkinControlAccessible : public QAccessibleWidget {
         const QString description = traits ? TraitText(traits->description) : QString();
         return description.isEmpty() ? QAccessibleWidget::text(t) : description;
       }
-      default: return QAccessibleWidget::text(t);
+      default:
+        return QAccessibleWidget::text(t);
     }
   }
 

@@ -14,12 +14,18 @@ namespace {
 // The button message of a press or release, and the extra button's number.
 std::pair<uint32_t, int> ButtonMessage(Qt::MouseButton button, bool down) {
   switch (button) {
-    case Qt::LeftButton: return {down ? mouse_message::kLeftDown : mouse_message::kLeftUp, 0};
-    case Qt::RightButton: return {down ? mouse_message::kRightDown : mouse_message::kRightUp, 0};
-    case Qt::MiddleButton: return {down ? mouse_message::kMiddleDown : mouse_message::kMiddleUp, 0};
-    case Qt::BackButton: return {down ? mouse_message::kExtraDown : mouse_message::kExtraUp, 1};
-    case Qt::ForwardButton: return {down ? mouse_message::kExtraDown : mouse_message::kExtraUp, 2};
-    default: return {0, 0};
+    case Qt::LeftButton:
+      return {down ? mouse_message::kLeftDown : mouse_message::kLeftUp, 0};
+    case Qt::RightButton:
+      return {down ? mouse_message::kRightDown : mouse_message::kRightUp, 0};
+    case Qt::MiddleButton:
+      return {down ? mouse_message::kMiddleDown : mouse_message::kMiddleUp, 0};
+    case Qt::BackButton:
+      return {down ? mouse_message::kExtraDown : mouse_message::kExtraUp, 1};
+    case Qt::ForwardButton:
+      return {down ? mouse_message::kExtraDown : mouse_message::kExtraUp, 2};
+    default:
+      return {0, 0};
   }
 }
 
@@ -64,7 +70,8 @@ bool WindowCapture::eventFilter(QObject* watched, QEvent* event) {
       if (message != 0 && sink_.button) sink_.button(message, xButton);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return false;
 }

@@ -22,12 +22,18 @@ constexpr int kSecondExtraButton = 9;  // forward
 // The button message of an X button, 0 for the wheel and other buttons.
 std::pair<uint32_t, int> ButtonMessage(int button, bool down) {
   switch (button) {
-    case Button1: return {down ? mouse_message::kLeftDown : mouse_message::kLeftUp, 0};
-    case Button2: return {down ? mouse_message::kMiddleDown : mouse_message::kMiddleUp, 0};
-    case Button3: return {down ? mouse_message::kRightDown : mouse_message::kRightUp, 0};
-    case kFirstExtraButton: return {down ? mouse_message::kExtraDown : mouse_message::kExtraUp, 1};
-    case kSecondExtraButton: return {down ? mouse_message::kExtraDown : mouse_message::kExtraUp, 2};
-    default: return {0, 0};
+    case Button1:
+      return {down ? mouse_message::kLeftDown : mouse_message::kLeftUp, 0};
+    case Button2:
+      return {down ? mouse_message::kMiddleDown : mouse_message::kMiddleUp, 0};
+    case Button3:
+      return {down ? mouse_message::kRightDown : mouse_message::kRightUp, 0};
+    case kFirstExtraButton:
+      return {down ? mouse_message::kExtraDown : mouse_message::kExtraUp, 1};
+    case kSecondExtraButton:
+      return {down ? mouse_message::kExtraDown : mouse_message::kExtraUp, 2};
+    default:
+      return {0, 0};
   }
 }
 

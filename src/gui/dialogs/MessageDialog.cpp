@@ -1,11 +1,11 @@
-#include "gui/dialogs/DialogBackground.h"
 #include "gui/dialogs/MessageDialog.h"
+#include "gui/dialogs/DialogBackground.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "gui/skin/SkinButton.h"
 
@@ -91,7 +91,8 @@ void MessageDialog::paintEvent(QPaintEvent*) {
   const int band = 8;
   const int foot = background_.height() - top - band;
   painter.drawPixmap(0, 0, background_, 0, 0, -1, top);
-  painter.drawPixmap(QRect(0, top, width(), height() - top - foot), background_, QRect(0, top, background_.width(), band));
+  painter.drawPixmap(QRect(0, top, width(), height() - top - foot), background_,
+                     QRect(0, top, background_.width(), band));
   painter.drawPixmap(0, height() - foot, background_, 0, top + band, -1, foot);
 }
 

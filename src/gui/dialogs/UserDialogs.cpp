@@ -2,10 +2,10 @@
 
 #include <QColorDialog>
 #include <QDir>
-#include <QUrl>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include "gui/dialogs/MessageDialog.h"
 #include "gui/engineer/PasswordDialog.h"

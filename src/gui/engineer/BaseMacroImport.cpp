@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "base/FileIo.h"
 #include "app/DeviceJob.h"
-#include "gui/dialogs/UserDialogs.h"
 #include "app/FlowMessages.h"
+#include "base/FileIo.h"
+#include "gui/dialogs/UserDialogs.h"
 #include "macro/MacroFileKinds.h"
 
 namespace veltrax::gui {
@@ -27,7 +27,8 @@ void BaseMacroImport::Btn_ImportBaseMacroClick() {
   // Only a whole macro area is taken: anything else would put stray bytes
   // into the mouse's macros.
   auto bytes = ReadWholeFile(path);
-  Result<std::vector<uint8_t>> area = bytes ? MacroAreaOfFile(bytes.value()) : Result<std::vector<uint8_t>>(bytes.error());
+  Result<std::vector<uint8_t>> area =
+      bytes ? MacroAreaOfFile(bytes.value()) : Result<std::vector<uint8_t>>(bytes.error());
   if (!area) {
     const std::string why = bytes ? path.string() + ": " + area.error().context : area.error().context;
     context_.ShowMessageText(QString::fromStdString(why));

@@ -35,9 +35,9 @@ struct PageButton {
   int row;
   Page page;
 };
-constexpr PageButton kPageButtons[] = {{"Btn_Main_6", 0x00, Page::ModeA},    {"Btn_Switch_6", 0x01, Page::ModeB},
-                                       {"Btn_Adv_6", 0x02, Page::Advanced},  {"Btn_Breath_6", 0x03, Page::Light},
-                                       {"Btn_Macro_6", 0x04, Page::Macro},   {"Btn_Engineer_6", 0x05, Page::Engineer}};
+constexpr PageButton kPageButtons[] = {{"Btn_Main_6", 0x00, Page::ModeA},   {"Btn_Switch_6", 0x01, Page::ModeB},
+                                       {"Btn_Adv_6", 0x02, Page::Advanced}, {"Btn_Breath_6", 0x03, Page::Light},
+                                       {"Btn_Macro_6", 0x04, Page::Macro},  {"Btn_Engineer_6", 0x05, Page::Engineer}};
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -84,8 +84,8 @@ EngineerPage::EngineerPage(const PageContext& context, EditedImage image, Device
       "QPushButton:focus { border-color: #27C4E0; } QPushButton:pressed { background: #1E2229; } "
       "QPushButton:disabled { color: #7A8290; } #Btn_Engineer_6 { border-color: #27C4E0; color: #8FD3E0; }"));
 
-  form_ = new EngineerForm(image_, [this] { emit ControlsEdited(); },
-                           [this](const QString& text) { context_.ShowMessageText(text); }, this);
+  form_ = new EngineerForm(
+      image_, [this] { emit ControlsEdited(); }, [this](const QString& text) { context_.ShowMessageText(text); }, this);
   BuildFrame(runner, std::move(importBackup));
   shared_.closeMenus = [this] { emit HideMenusRequested(); };
   tab_ = BuildOperatorTab(*form_, operatorTab_, shared_);

@@ -26,8 +26,7 @@ void BuildEngineerTab(EngineerForm& form, QWidget* sheet) {
   for (int mode = 1; mode <= kLedModes; ++mode) {
     form.Check(
         modes, ("cb_Mode" + QByteArray::number(mode)).constData(), {12, 22 + 26 * (mode - 1), 196, 20},
-        kFirstMode + mode - 1,
-        [mode](const EngineerControls& c) -> const CheckBox& { return c.cb_Mode[mode - 1]; },
+        kFirstMode + mode - 1, [mode](const EngineerControls& c) -> const CheckBox& { return c.cb_Mode[mode - 1]; },
         [mode](EngineerControls& c, bool offered) { SetModeOffered(c, mode, offered); });
   }
 

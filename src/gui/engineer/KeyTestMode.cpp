@@ -38,7 +38,8 @@ void KeyTestMode::TestTimerTimer() {
 
 void KeyTestMode::SetButtonShown(int button, bool shown) {
   QPushButton* key = keys_.at(static_cast<size_t>(button - 1));
-  QMetaObject::invokeMethod(key, [key, shown] { key->setVisible(shown); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      key, [key, shown] { key->setVisible(shown); }, Qt::QueuedConnection);
 }
 
 void KeyTestMode::Ended() {

@@ -119,8 +119,9 @@ void BuildDpiGroup(EngineerForm& form, QWidget* sheet, const SharedEdits& shared
                              }
                            }),
                 "lbl_TLAIMKey", Row(10, 2, 78), kAimKey);
-  form.LabelFor(form.Combo(group, "cb_KeyMode", Row(90, 3, 84), Member(&EngineerControls::cb_KeyMode),
-                           [](EngineerControls& c, int i) { ChooseKeyMode(c, i == 1); }, RowItems(kModeA)),
+  form.LabelFor(form.Combo(
+                    group, "cb_KeyMode", Row(90, 3, 84), Member(&EngineerControls::cb_KeyMode),
+                    [](EngineerControls& c, int i) { ChooseKeyMode(c, i == 1); }, RowItems(kModeA)),
                 "lbl_KeyMode", Row(10, 3, 78), kKeyModeLabel);
   for (int n = 1; n <= kDpiLevels; ++n) {
     const QByteArray name = "cb_CPI" + QByteArray::number(n);
@@ -191,11 +192,10 @@ void BuildSwitchGroups(EngineerForm& form, QWidget* sheet) {
                                 Member(&EngineerControls::edt_VendorID), static_cast<int>(kByteEditLength),
                                 [](EngineerControls& c, std::string_view t) { IdentityCodeTyped(c.edt_VendorID, t); }),
                 "lbl_VendorID", {x, 416, 92, kRowHeight}, kVendorId);
-  form.LabelFor(
-      form.NumberEdit(sheet, "edt_ProductID", {x + 94, 444, 50, kRowHeight}, Member(&EngineerControls::edt_ProductID),
-                      static_cast<int>(kByteEditLength),
-                      [](EngineerControls& c, std::string_view t) { IdentityCodeTyped(c.edt_ProductID, t); }),
-      "lbl_ProductID", {x, 444, 92, kRowHeight}, kProductId);
+  form.LabelFor(form.NumberEdit(sheet, "edt_ProductID", {x + 94, 444, 50, kRowHeight},
+                                Member(&EngineerControls::edt_ProductID), static_cast<int>(kByteEditLength),
+                                [](EngineerControls& c, std::string_view t) { IdentityCodeTyped(c.edt_ProductID, t); }),
+                "lbl_ProductID", {x, 444, 92, kRowHeight}, kProductId);
 }
 
 void BuildSmartLedGroups(EngineerForm& form, QWidget* sheet, int x, int w) {
@@ -205,10 +205,10 @@ void BuildSmartLedGroups(EngineerForm& form, QWidget* sheet, int x, int w) {
   form.Radio(mode, "rb_NorLEDCPI", {10, 20, w - 20, 20}, kCpiBreath, Member(&EngineerControls::rb_NorLEDCPI),
              [](EngineerControls& c) { c.rb_NorLEDCPI.checked = true; });
   QWidget* setting = form.Group(sheet, "gbNorLEDSetting", {x, 56, w, 46}, kBreathSetting, SmartLed);
-  form.LabelFor(form.NumberEdit(setting, "edt_NorLEDStep", {112, 18, 50, kRowHeight},
-                                Member(&EngineerControls::edt_NorLEDStep), static_cast<int>(kByteEditLength),
-                                BreathingTyped),
-                "lbl_NorLEDStep", {10, 18, 100, kRowHeight}, kBreathStep);
+  form.LabelFor(
+      form.NumberEdit(setting, "edt_NorLEDStep", {112, 18, 50, kRowHeight}, Member(&EngineerControls::edt_NorLEDStep),
+                      static_cast<int>(kByteEditLength), BreathingTyped),
+      "lbl_NorLEDStep", {10, 18, 100, kRowHeight}, kBreathStep);
   QWidget* colors = form.Group(sheet, "gbNorLEDCPIColor", {x, 106, w, 212}, kNorLedColors, SmartLed);
   for (int n = 1; n <= kDpiLevels; ++n) {
     QComboBox* color = form.Combo(
@@ -242,25 +242,26 @@ QLineEdit* ColorRow(EngineerForm& form, QWidget* parent, int level, int x, int y
 
 void BuildMcuLedGroups(EngineerForm& form, QWidget* sheet, SharedEdits& shared, int x, int w) {
   QWidget* current = form.Group(sheet, "gbMCULEDCurrent", {x, 6, w, 96}, kMcuLedSetting, McuLed);
-  form.LabelFor(form.NumberEdit(current, "edt_MCULEDNum", Row(112, 0, 50), Member(&EngineerControls::edt_MCULEDNum),
-                                static_cast<int>(kLedCountLength),
-                                [&shared](EngineerControls& c, std::string_view t) { LedCountTyped(c, shared.bars, t); },
-                                [&shared](EngineerControls& c) { LedCountLeft(c, shared.bars); }),
+  form.LabelFor(form.NumberEdit(
+                    current, "edt_MCULEDNum", Row(112, 0, 50), Member(&EngineerControls::edt_MCULEDNum),
+                    static_cast<int>(kLedCountLength),
+                    [&shared](EngineerControls& c, std::string_view t) { LedCountTyped(c, shared.bars, t); },
+                    [&shared](EngineerControls& c) { LedCountLeft(c, shared.bars); }),
                 "lbl_MCULEDNum", Row(10, 0, 100), kLedNumber);
-  form.LabelFor(form.Combo(current, "cb_MCULEDCurrentMode", Row(112, 1, 118),
-                           Member(&EngineerControls::cb_MCULEDCurrentMode),
-                           [](EngineerControls& c, int i) { ChooseCurrentMode(c, i + 1); }, ModeItem),
+  form.LabelFor(form.Combo(
+                    current, "cb_MCULEDCurrentMode", Row(112, 1, 118), Member(&EngineerControls::cb_MCULEDCurrentMode),
+                    [](EngineerControls& c, int i) { ChooseCurrentMode(c, i + 1); }, ModeItem),
                 "lbl_MCULEDCrtMode", Row(10, 1, 100), kCurrentMode);
-  form.LabelFor(form.NumberEdit(current, "edt_MCULEDCrtStep", Row(112, 2, 50),
-                                Member(&EngineerControls::edt_MCULEDCrtStep), static_cast<int>(kSpeedStepLength),
-                                [&shared](EngineerControls& c, std::string_view t) { SpeedStepTyped(c, shared.bars, t); }),
-                "lbl_MCULEDCrtStep", Row(10, 2, 100), kLedStep);
+  form.LabelFor(
+      form.NumberEdit(current, "edt_MCULEDCrtStep", Row(112, 2, 50), Member(&EngineerControls::edt_MCULEDCrtStep),
+                      static_cast<int>(kSpeedStepLength),
+                      [&shared](EngineerControls& c, std::string_view t) { SpeedStepTyped(c, shared.bars, t); }),
+      "lbl_MCULEDCrtStep", Row(10, 2, 100), kLedStep);
 
   QWidget* colors = form.Group(sheet, "gbMCULEDCPIColor", {x, 106, w, 212}, kMcuLedColors, McuLed);
   for (int n = 1; n <= kDpiLevels; ++n) {
     QLineEdit* red = ColorRow(form, colors, n, 62, RowY(n - 1));
-    form.LabelFor(red, ("lbl_CPI" + QByteArray::number(n) + "RGB").constData(), Row(10, n - 1, 50),
-                  kFirstCpi + n - 1);
+    form.LabelFor(red, ("lbl_CPI" + QByteArray::number(n) + "RGB").constData(), Row(10, n - 1, 50), kFirstCpi + n - 1);
   }
 }
 
@@ -268,9 +269,9 @@ void BuildKeyModeColors(EngineerForm& form, QWidget* sheet, int x, int w) {
   QWidget* group = form.Group(sheet, "gbKeyModeColor", {x, 324, w, 100}, kKeyModeColors);
   for (int mode = 1; mode <= 2; ++mode) {
     // The key mode 1 colour is edited here for the smart LED only.
-    QWidget* area = form.Area(group, ("pnl_KeyMode" + QByteArray::number(mode)).constData(),
-                              {6 + 116 * (mode - 1), 18, 112, 80},
-                              mode == 1 ? ControlsTest(SmartLed) : [](const EngineerControls&) { return true; });
+    QWidget* area = form.Area(
+        group, ("pnl_KeyMode" + QByteArray::number(mode)).constData(), {6 + 116 * (mode - 1), 18, 112, 80},
+        mode == 1 ? ControlsTest(SmartLed) : [](const EngineerControls&) { return true; });
     const char* parts[] = {"R", "G", "B"};
     for (int k = 0; k < 3; ++k) {
       const QByteArray name = "KeyMode" + QByteArray::number(mode) + parts[k];
@@ -298,10 +299,10 @@ void BuildFireAndNotes(EngineerForm& form, QWidget* sheet, SharedEdits& shared, 
   form.LabelFor(form.Combo(fire, "cb_FireCount", {88, 20, 64, kRowHeight}, Member(&EngineerControls::cb_FireCount),
                            [&shared](EngineerControls& c, int i) { ChooseShots(c, shared.fireKey, i + kMinShots); }),
                 "lbl_FireCount", {10, 20, 76, kRowHeight}, kFireCount);
-  QLineEdit* time = form.NumberEdit(
-      fire, "edt_FireTime", {88, 46, 44, kRowHeight}, Member(&EngineerControls::edt_FireTime),
-      static_cast<int>(kFireTimeLength),
-      [&shared](EngineerControls& c, std::string_view t) { FireTimeTyped(c, shared.fireKey, t); });
+  QLineEdit* time =
+      form.NumberEdit(fire, "edt_FireTime", {88, 46, 44, kRowHeight}, Member(&EngineerControls::edt_FireTime),
+                      static_cast<int>(kFireTimeLength),
+                      [&shared](EngineerControls& c, std::string_view t) { FireTimeTyped(c, shared.fireKey, t); });
   form.LabelFor(time, "lbl_FireTime", {10, 46, 76, kRowHeight}, kFireTime);
   form.LabelFor(time, "lbl_FireTimeUnit", {136, 46, 56, kRowHeight}, "(*8ms)");
 

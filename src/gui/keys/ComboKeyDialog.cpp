@@ -1,5 +1,5 @@
-#include "gui/dialogs/DialogBackground.h"
 #include "gui/keys/ComboKeyDialog.h"
+#include "gui/dialogs/DialogBackground.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -174,8 +174,8 @@ void ComboKeyDialog::BuildControls(const LayoutTable& layout, const TextTable& t
 
   // Tab runs from the field through the boxes to the buttons.
   QWidget* previous = field_;
-  for (QWidget* next : std::initializer_list<QWidget*>{boxes_[0], boxes_[1], boxes_[2], boxes_[3], confirm, clear,
-                                                       close}) {
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{boxes_[0], boxes_[1], boxes_[2], boxes_[3], confirm, clear, close}) {
     setTabOrder(previous, next);
     previous = next;
   }

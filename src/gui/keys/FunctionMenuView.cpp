@@ -14,8 +14,8 @@ constexpr int kMacroListRows = 10;
 // The main menu's entries are 4 pixels narrower than it, centred.
 constexpr int kMainEntryLeft = 2;
 
-constexpr std::array<const char*, kMenuPanelCount> kPanelNames{
-    "Pnl_Main", "Pnl_MseKey", "Pnl_Special", "Pnl_Media", "Pnl_WWW", "Pnl_MyPC", "Pnl_CPIKey", "LB_Name"};
+constexpr std::array<const char*, kMenuPanelCount> kPanelNames{"Pnl_Main", "Pnl_MseKey", "Pnl_Special", "Pnl_Media",
+                                                               "Pnl_WWW",  "Pnl_MyPC",   "Pnl_CPIKey",  "LB_Name"};
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -48,9 +48,9 @@ FunctionMenuView::FunctionMenuView(QWidget* window) : QObject(window), window_(w
 
 void FunctionMenuView::ApplyLanguage(const LayoutTable& layout, const QString& fontName, const TextTable& texts) {
   HideAllMenu();
-  const MenuLook look{SkinFont(fontName, layout.IntOr("Size_G", 9)),  ColorOf(layout, "Color_G", 0xFFFFFF),
-                      ColorOf(layout, "Color_G_Back", 0x241C18),       ColorOf(layout, "Color_G_Border", 0x4A3C34),
-                      ColorOf(layout, "Color_G_SF", 0xFFFFFF),         ColorOf(layout, "Color_G_SP", 0x8A780E)};
+  const MenuLook look{SkinFont(fontName, layout.IntOr("Size_G", 9)), ColorOf(layout, "Color_G", 0xFFFFFF),
+                      ColorOf(layout, "Color_G_Back", 0x241C18),     ColorOf(layout, "Color_G_Border", 0x4A3C34),
+                      ColorOf(layout, "Color_G_SF", 0xFFFFFF),       ColorOf(layout, "Color_G_SP", 0x8A780E)};
   widths_ = {layout.IntOr("M_L_W", 176), layout.IntOr("SP_L_W", 160), layout.IntOr("O_L_W", 160)};
   macroPageShown_ = layout.IntOr("Btn_B11_Enable", 1) == 1;
   macroRowHeight_ = layout.IntOr("MacroNameHeight", kMenuRowHeight);
@@ -81,8 +81,8 @@ void FunctionMenuView::OpenAtLabel(const AssignTarget& target, const QRect& labe
   OpenAt(target, at.x, at.y, returnFocus);
 }
 
-void FunctionMenuView::OpenAtEngineerButton(const AssignTarget& target, const QRect& button,
-                                            const EngineerFrame& frame, QWidget* returnFocus) {
+void FunctionMenuView::OpenAtEngineerButton(const AssignTarget& target, const QRect& button, const EngineerFrame& frame,
+                                            QWidget* returnFocus) {
   const Point at = MainMenuAtEngineerButton(RectOf(button), SizeOf(PanelSize(MenuPanel::Main)), frame);
   OpenAt(target, at.x, at.y, returnFocus);
 }
@@ -125,9 +125,15 @@ void FunctionMenuView::OnRowActivated(MenuPanel panel, int row) {
   }
   const MenuEntry& entry = MenuEntries(panel)[row];
   switch (entry.kind) {
-    case MenuEntryKind::Function: emit EntryChosen(entry.entryId); break;
-    case MenuEntryKind::Combination: emit CombinationChosen(); break;
-    case MenuEntryKind::Group: OnForward(panel, row); break;
+    case MenuEntryKind::Function:
+      emit EntryChosen(entry.entryId);
+      break;
+    case MenuEntryKind::Combination:
+      emit CombinationChosen();
+      break;
+    case MenuEntryKind::Group:
+      OnForward(panel, row);
+      break;
   }
 }
 

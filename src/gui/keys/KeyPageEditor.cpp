@@ -9,8 +9,8 @@
 #include "keys/KeyFunctionName.h"
 #include "macro/BaseMacroBinding.h"
 #include "macro/BaseMacroTable.h"
-#include "resources/BuiltInTexts.h"
 #include "macro/MacroLibraryStore.h"
+#include "resources/BuiltInTexts.h"
 #include "resources/LayoutTable.h"
 
 namespace veltrax::gui {
@@ -56,9 +56,7 @@ KeyProfile KeyPageEditor::ProfileOnScreen() const {
   return navigation_.CurrentPage() == Page::ModeB ? KeyProfile::ModeB : KeyProfile::ModeA;
 }
 
-SkinButton* KeyPageEditor::OptionLine(ComboKeyOption option) const {
-  return keyPage_.OptionLine(OptionNumber(option));
-}
+SkinButton* KeyPageEditor::OptionLine(ComboKeyOption option) const { return keyPage_.OptionLine(OptionNumber(option)); }
 
 PictureView* KeyPageEditor::OptionPicture(ComboKeyOption option) const {
   return keyPage_.OptionPicture(OptionNumber(option));

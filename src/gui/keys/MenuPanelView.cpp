@@ -156,8 +156,12 @@ void MenuPanelView::wheelEvent(QWheelEvent* event) {
 
 void MenuPanelView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Up: MoveHover(-1); break;
-    case Qt::Key_Down: MoveHover(1); break;
+    case Qt::Key_Up:
+      MoveHover(-1);
+      break;
+    case Qt::Key_Down:
+      MoveHover(1);
+      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -166,9 +170,15 @@ void MenuPanelView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
       if (hovered_) emit ForwardKey(*hovered_);
       break;
-    case Qt::Key_Left: emit BackKey(); break;
-    case Qt::Key_Escape: emit EscapeKey(); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Left:
+      emit BackKey();
+      break;
+    case Qt::Key_Escape:
+      emit EscapeKey();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   event->accept();
 }

@@ -124,7 +124,8 @@ void InsertPanelView::ApplyLayout(const LayoutTable& layout, const QFont& font, 
   }
   delay_->raise();
   const QPoint axis(layout.IntOr("InsertAxisEdit_X", 10), layout.IntOr("InsertAxisEdit_Y", 44));
-  for (auto [caption, field] : {std::pair{xCaption_, x_}, std::pair{yCaption_, y_}, std::pair{repeatCaption_, repeat_}}) {
+  for (auto [caption, field] :
+       {std::pair{xCaption_, x_}, std::pair{yCaption_, y_}, std::pair{repeatCaption_, repeat_}}) {
     field->setGeometry(edit.x(), axis.y(), kFieldWidth, kFieldHeight);
     PlaceRow(caption, field, axis.x(), axis.y());
   }

@@ -1,5 +1,5 @@
-#include "gui/dialogs/DialogBackground.h"
 #include "gui/macro/MacroInputDialog.h"
+#include "gui/dialogs/DialogBackground.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,11 +28,15 @@ struct KindText {
 
 KindText TextOf(MacroInputKind kind) {
   switch (kind) {
-    case MacroInputKind::Name: return {"Form3", "Str510"};
-    case MacroInputKind::Key: return {"Form5", "Str520"};
-    case MacroInputKind::Delay: return {"Form6", "Str521"};
+    case MacroInputKind::Name:
+      return {"Form3", "Str510"};
+    case MacroInputKind::Key:
+      return {"Form5", "Str520"};
+    case MacroInputKind::Delay:
+      return {"Form6", "Str521"};
     case MacroInputKind::Axis:
-    case MacroInputKind::Repeat: break;
+    case MacroInputKind::Repeat:
+      break;
   }
   return {"Form7", "Str523"};
 }
@@ -97,9 +101,12 @@ QLineEdit* MacroInputDialog::MakeField() {
       });
       return key;
     }
-    case MacroInputKind::Delay: return new FilteredEdit({}, AcceptsDelayKey, CorrectDelayDialog, this);
-    case MacroInputKind::Axis: return new FilteredEdit({}, AcceptsValueKey, CorrectAxisText, this);
-    case MacroInputKind::Repeat: return new FilteredEdit({}, AcceptsValueKey, CorrectRepeatText, this);
+    case MacroInputKind::Delay:
+      return new FilteredEdit({}, AcceptsDelayKey, CorrectDelayDialog, this);
+    case MacroInputKind::Axis:
+      return new FilteredEdit({}, AcceptsValueKey, CorrectAxisText, this);
+    case MacroInputKind::Repeat:
+      return new FilteredEdit({}, AcceptsValueKey, CorrectRepeatText, this);
   }
   return new QLineEdit(this);
 }
@@ -123,7 +130,8 @@ void MacroInputDialog::BuildControls(const LayoutTable& layout, const TextTable&
   if (auto* filtered = qobject_cast<FilteredEdit*>(field_)) {
     filtered->SetColors(fieldText, Qt::white);
   } else {
-    field_->setStyleSheet(QStringLiteral("color: %1; background: white; border: 1px solid #7A8699;").arg(CssColor(fieldText)));
+    field_->setStyleSheet(
+        QStringLiteral("color: %1; background: white; border: 1px solid #7A8699;").arg(CssColor(fieldText)));
   }
   field_->setGeometry(QRect(At(layout, "MNC"), QSize(layout.IntOr("MNC_W", 270), kFieldHeight)));
   connect(field_, &QLineEdit::returnPressed, this, &MacroInputDialog::Confirm);

@@ -82,7 +82,8 @@ void MacroPage::Connect() {
   connect(v.Rows(), &MacroListView::ContextRequested, this, &MacroPage::OpenRowMenu);
   connect(v.LibraryMenu(), &MenuPanelView::RowActivated, this,
           [this](int row) { LibraryMenuChosen(static_cast<LibraryEntry>(row)); });
-  connect(v.RowMenu(), &MenuPanelView::RowActivated, this, [this](int row) { RowMenuChosen(static_cast<RowEntry>(row)); });
+  connect(v.RowMenu(), &MenuPanelView::RowActivated, this,
+          [this](int row) { RowMenuChosen(static_cast<RowEntry>(row)); });
   for (MenuPanelView* menu : {v.LibraryMenu(), v.RowMenu()}) {
     connect(menu, &MenuPanelView::EscapeKey, this, &MacroPage::CloseContextPanels);
   }
@@ -148,8 +149,8 @@ void MacroPage::ApplyLanguage(const LayoutTable& layout, const QString& fontName
   view_->SetCaptions(texts, recorder.Recording() && !recorder.Inserting());
   ShowInsertRecording(recorder.Inserting());
   // A hovered button rolls its caption in the new language.
-  for (SkinButton* button : {view_->NewButton(), view_->StartButton(), view_->Insert()->OkButton(),
-                             view_->Insert()->CancelButton()}) {
+  for (SkinButton* button :
+       {view_->NewButton(), view_->StartButton(), view_->Insert()->OkButton(), view_->Insert()->CancelButton()}) {
     captions_.SetButtonCaption(button, button->Caption());
   }
   view_->Insert()->ShowType(editor_.CurrentInsertType());
@@ -247,14 +248,19 @@ void MacroPage::OpenRowMenu(const QPoint& global, bool fromKeyboard) {
 
 void MacroPage::RowMenuChosen(RowEntry entry) {
   switch (entry) {
-    case RowEntry::Edit: Btn_EditClick(); break;
-    case RowEntry::Delete: Btn_DelClick(); break;
-    case RowEntry::Insert: Btn_InsertClick(); break;
+    case RowEntry::Edit:
+      Btn_EditClick();
+      break;
+    case RowEntry::Delete:
+      Btn_DelClick();
+      break;
+    case RowEntry::Insert:
+      Btn_InsertClick();
+      break;
   }
 }
 
-void MacroPage::OpenDialog(MacroInputKind kind,
-                           std::function<void(MacroInputDialog&, const QString&)> confirmed) {
+void MacroPage::OpenDialog(MacroInputKind kind, std::function<void(MacroInputDialog&, const QString&)> confirmed) {
   // One dialog at a time: a new one replaces the one open.
   if (dialog_) dialog_->close();
   Skin& skin = context_.skin;
@@ -283,7 +289,8 @@ void MacroPage::Btn_EditClick() {
       });
       break;
     case EditDialog::Value: {
-      const MacroInputKind kind = request->type == RowType::kRepeatStart ? MacroInputKind::Repeat : MacroInputKind::Axis;
+      const MacroInputKind kind =
+          request->type == RowType::kRepeatStart ? MacroInputKind::Repeat : MacroInputKind::Axis;
       OpenDialog(kind, [this, r = *request](MacroInputDialog&, const QString& text) {
         ShowOutcome(editor_.ConfirmValue(r, text.toStdString()));
       });
@@ -339,7 +346,8 @@ void MacroPage::Btn_CancelClick() {
   ShowInsertRecording(false);
   CloseInsertBox();
   ShowRows();
-  if (QListWidgetItem* line = view_->Rows()->item(top)) view_->Rows()->scrollToItem(line, QAbstractItemView::PositionAtTop);
+  if (QListWidgetItem* line = view_->Rows()->item(top))
+    view_->Rows()->scrollToItem(line, QAbstractItemView::PositionAtTop);
 }
 
 void MacroPage::DelayModeClick(DelayMode mode) {

@@ -41,13 +41,27 @@ void MacroPage::OpenLibraryMenu(const QPoint& global, bool fromKeyboard) {
 
 void MacroPage::LibraryMenuChosen(LibraryEntry entry) {
   switch (entry) {
-    case LibraryEntry::New: Btn_NewClick(); break;
-    case LibraryEntry::Rename: Btn_NewNameClick(); break;
-    case LibraryEntry::Delete: Btn_DelPCMacroClick(); break;
-    case LibraryEntry::ImportOne: Btn_ImportOneClick(); break;
-    case LibraryEntry::ImportAll: Btn_ImportClick(); break;
-    case LibraryEntry::ExportOne: Btn_ExportOneClick(); break;
-    case LibraryEntry::ExportAll: Btn_ExportClick(); break;
+    case LibraryEntry::New:
+      Btn_NewClick();
+      break;
+    case LibraryEntry::Rename:
+      Btn_NewNameClick();
+      break;
+    case LibraryEntry::Delete:
+      Btn_DelPCMacroClick();
+      break;
+    case LibraryEntry::ImportOne:
+      Btn_ImportOneClick();
+      break;
+    case LibraryEntry::ImportAll:
+      Btn_ImportClick();
+      break;
+    case LibraryEntry::ExportOne:
+      Btn_ExportOneClick();
+      break;
+    case LibraryEntry::ExportAll:
+      Btn_ExportClick();
+      break;
   }
 }
 

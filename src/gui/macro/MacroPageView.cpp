@@ -85,7 +85,8 @@ void MacroPageView::BuildDelayBox(Skin& skin) {
     delayOptions_[i] = new PictureChoice(QStringLiteral("LED_") + name, QStringLiteral("IB_") + name, delayBox_, skin);
   }
   delayField_ = new FilteredEdit(QStringLiteral("Edt_Delay"), AcceptsDelayKey, CorrectDelayField, delayBox_);
-  releaseStop_ = new PictureChoice(QStringLiteral("Img_ReleaseStop"), QStringLiteral("IB_ReleaseStop"), delayBox_, skin);
+  releaseStop_ =
+      new PictureChoice(QStringLiteral("Img_ReleaseStop"), QStringLiteral("IB_ReleaseStop"), delayBox_, skin);
   releaseContinue_ =
       new PictureChoice(QStringLiteral("Img_ReleaseContiue"), QStringLiteral("IB_ReleaseContiue"), delayBox_, skin);
 }

@@ -26,8 +26,8 @@ void PaintRowIcon(QPainter& painter, const QRect& box, int type, const QColor& c
   if (type < RowType::kDelay || type > RowType::kRepeatEnd) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF inner = QRectF(box).adjusted(box.width() * 0.22, box.height() * 0.22, -box.width() * 0.22,
-                                            -box.height() * 0.22);
+  const QRectF inner =
+      QRectF(box).adjusted(box.width() * 0.22, box.height() * 0.22, -box.width() * 0.22, -box.height() * 0.22);
   const QPointF centre = inner.center();
   const qreal size = inner.width();
   painter.setPen(QPen(type == RowType::kDelay ? color : kAccent, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -44,10 +44,18 @@ void PaintRowIcon(QPainter& painter, const QRect& box, int type, const QColor& c
       painter.drawRoundedRect(inner, 2, 2);
       Arrow(painter, centre, size * 0.55, {0, type == RowType::kPress ? 1.0 : -1.0});
       break;
-    case RowType::kXPositive: Arrow(painter, centre, size, {1, 0}); break;
-    case RowType::kXNegative: Arrow(painter, centre, size, {-1, 0}); break;
-    case RowType::kYPositive: Arrow(painter, centre, size, {0, 1}); break;
-    case RowType::kYNegative: Arrow(painter, centre, size, {0, -1}); break;
+    case RowType::kXPositive:
+      Arrow(painter, centre, size, {1, 0});
+      break;
+    case RowType::kXNegative:
+      Arrow(painter, centre, size, {-1, 0});
+      break;
+    case RowType::kYPositive:
+      Arrow(painter, centre, size, {0, 1});
+      break;
+    case RowType::kYNegative:
+      Arrow(painter, centre, size, {0, -1});
+      break;
     case RowType::kRepeatStart:
     case RowType::kRepeatEnd: {
       // A loop, open at the top for the start and at the bottom for the end.
@@ -55,7 +63,8 @@ void PaintRowIcon(QPainter& painter, const QRect& box, int type, const QColor& c
       painter.drawArc(inner, start * 16, 300 * 16);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   painter.restore();
 }

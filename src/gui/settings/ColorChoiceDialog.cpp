@@ -1,5 +1,5 @@
-#include "gui/dialogs/DialogBackground.h"
 #include "gui/settings/ColorChoiceDialog.h"
+#include "gui/dialogs/DialogBackground.h"
 
 #include <QKeyEvent>
 
@@ -60,14 +60,14 @@ ColorChoiceDialog::ColorChoiceDialog(QWidget* mainWindow, int level, Skin& skin,
                         swatchesAt.y + kMarkBelow);
   }
 
-  SkinButton* confirm = AddButton(QStringLiteral("Btn_NorLEDConfirm"), QStringLiteral("BtnS"), texts.ok,
-                                  At(layout, "NorLED_Cfm"));
+  SkinButton* confirm =
+      AddButton(QStringLiteral("Btn_NorLEDConfirm"), QStringLiteral("BtnS"), texts.ok, At(layout, "NorLED_Cfm"));
   connect(confirm, &SkinButton::Clicked, this, &ColorChoiceDialog::Confirm);
-  SkinButton* clear = AddButton(QStringLiteral("Btn_NorLEDClear"), QStringLiteral("BtnS"), texts.cancel,
-                                At(layout, "NorLED_Clear"));
+  SkinButton* clear =
+      AddButton(QStringLiteral("Btn_NorLEDClear"), QStringLiteral("BtnS"), texts.cancel, At(layout, "NorLED_Clear"));
   connect(clear, &SkinButton::Clicked, this, &ColorChoiceDialog::ClearMarks);
-  SkinButton* close = AddButton(QStringLiteral("Btn_NorLEDClose"), QStringLiteral("ExitS"), QString(),
-                                At(layout, "NorLED_Close"));
+  SkinButton* close =
+      AddButton(QStringLiteral("Btn_NorLEDClose"), QStringLiteral("ExitS"), QString(), At(layout, "NorLED_Close"));
   connect(close, &SkinButton::Clicked, this, &QWidget::close);
   for (SkinButton* button : {confirm, clear}) button->SetTextColor(text);
 
@@ -114,8 +114,11 @@ void ColorChoiceDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
       Confirm();
       return;
-    case Qt::Key_Escape: close(); return;
-    default: break;
+    case Qt::Key_Escape:
+      close();
+      return;
+    default:
+      break;
   }
   QWidget::keyPressEvent(event);
 }

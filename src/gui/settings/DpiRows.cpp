@@ -60,8 +60,9 @@ void DpiRows::Build(QWidget* page) {
     row.label = new ClickArea(QStringLiteral("lbl_DPI%1").arg(n), page, true);
     row.label->resize(kLevelLabelSize);
     connect(row.label, &ClickArea::Clicked, this, [this, n] { LevelLabelClicked(n); });
-    row.bar = new SegmentBarView(QStringLiteral("Bar_DPI%1").arg(n), QStringLiteral("Img_DPI%1_").arg(n) + QStringLiteral("%1"),
-                                 QString(), kDpiSegments, page);
+    row.bar =
+        new SegmentBarView(QStringLiteral("Bar_DPI%1").arg(n),
+                           QStringLiteral("Img_DPI%1_").arg(n) + QStringLiteral("%1"), QString(), kDpiSegments, page);
     connect(row.bar, &SegmentBarView::SegmentClicked, this, [this, n](int k) {
       ChooseLevelValue(Controls(), n, k - 1);
       Edited();
@@ -74,13 +75,13 @@ void DpiRows::Build(QWidget* page) {
   }
   aimLabel_ = new QLabel(page);
   aimLabel_->setObjectName(QStringLiteral("lbl_AIMKey"));
-  aimBar_ = new SegmentBarView(QStringLiteral("Bar_AIMKey"), QStringLiteral("Img_AIMKey_%1"), QString(), kDpiSegments,
-                               page);
+  aimBar_ =
+      new SegmentBarView(QStringLiteral("Bar_AIMKey"), QStringLiteral("Img_AIMKey_%1"), QString(), kDpiSegments, page);
   connect(aimBar_, &SegmentBarView::SegmentClicked, this, [this](int k) {
     const AimChoice choice = ChooseAimDpi(Controls(), image_().dataBuf, k - 1);
     Edited();
-    if (choice == AimChoice::NoAimKey) context_.ShowMessageText(QString::fromUtf8(kNoAimKeyMessage.data(),
-                                                                                 kNoAimKeyMessage.size()));
+    if (choice == AimChoice::NoAimKey)
+      context_.ShowMessageText(QString::fromUtf8(kNoAimKeyMessage.data(), kNoAimKeyMessage.size()));
   });
   hint_ = new QLabel(page);
   hint_->setObjectName(QStringLiteral("lbl_DPIHint"));
@@ -121,11 +122,12 @@ void DpiRows::ApplyLanguage(const SettingsPageLook& look) {
   aimBar_->SetPictures({QStringLiteral("Bar2_E"), skin_.Picture(QStringLiteral("Bar2_E")), QStringLiteral("Bar2_D"),
                         skin_.Picture(QStringLiteral("Bar2_D"))});
   count_->setFont(font);
-  count_->setStyleSheet(QStringLiteral("QComboBox { color: %1; background: %2; border: 1px solid %3; padding-left: 6px; }"
-                                       "QComboBox QAbstractItemView { color: %1; background: %2; "
-                                       "selection-background-color: %3; }")
-                            .arg(selected_.name(), back.name(), border.name()) +
-                        FocusStyle(QStringLiteral("QComboBox")));
+  count_->setStyleSheet(
+      QStringLiteral("QComboBox { color: %1; background: %2; border: 1px solid %3; padding-left: 6px; }"
+                     "QComboBox QAbstractItemView { color: %1; background: %2; "
+                     "selection-background-color: %3; }")
+          .arg(selected_.name(), back.name(), border.name()) +
+      FocusStyle(QStringLiteral("QComboBox")));
   const SettingsTexts& texts = SettingsTextsOf(look.language);
   for (int n = 1; n <= kDpiLevels; ++n) rows_[n - 1].label->SetCaption(texts.levelLabel.arg(n), selected_);
   hint_->setText(countVisible_ ? texts.dpiHintCount : texts.dpiHintLabels);
@@ -203,9 +205,13 @@ void DpiRows::LevelLabelClicked(int level) {
 
 void DpiRows::ColorClicked(int level) {
   switch (LevelColorDialog(Controls(), level)) {
-    case ColorDialog::None: return;
-    case ColorDialog::Named: OpenColorChoice(level); return;
-    case ColorDialog::System: break;
+    case ColorDialog::None:
+      return;
+    case ColorDialog::Named:
+      OpenColorChoice(level);
+      return;
+    case ColorDialog::System:
+      break;
   }
   const std::optional<RgbColor> now = LevelSwatch(Controls(), level);
   const std::optional<QColor> chosen = context_.dialogs.User().PickColor(now ? ToQColor(*now) : QColor(Qt::white));
@@ -218,9 +224,9 @@ void DpiRows::ColorClicked(int level) {
 
 void DpiRows::OpenColorChoice(int level) {
   if (colorDialog_) colorDialog_->close();
-  colorDialog_ = new ColorChoiceDialog(
-      &window_, level, skin_, layout_,
-      {context_.Text("Str522"), context_.Text("Str511"), context_.Text("Str512"), fontName_});
+  colorDialog_ =
+      new ColorChoiceDialog(&window_, level, skin_, layout_,
+                            {context_.Text("Str522"), context_.Text("Str511"), context_.Text("Str512"), fontName_});
   connect(colorDialog_, &ColorChoiceDialog::Confirmed, this, [this](const ColorChoice& choice) {
     choice.Confirm(Controls());
     Edited();

@@ -133,8 +133,8 @@ void LightPage::ApplyLanguage(const SettingsPageLook& look) {
   for (int k = 1; k <= kLedCountSegments; ++k) {
     counts << QString::number(ScaleNumber(k, kLedCountSegments, look.numOrder) + kMinLedCount - 1);
   }
-  for (auto [bar, key, numbers, placed] : {std::tuple{step_, "MCULEDStep", steps, &stepPlaced_},
-                                           std::tuple{count_, "MCULEDNum", counts, &countPlaced_}}) {
+  for (auto [bar, key, numbers, placed] :
+       {std::tuple{step_, "MCULEDStep", steps, &stepPlaced_}, std::tuple{count_, "MCULEDNum", counts, &countPlaced_}}) {
     bar->SetPictures(pictures);
     bar->SetNumbers(numbers, font, text);
     const Placement at = look.Place(key);
@@ -186,11 +186,16 @@ void LightPage::ShowImage() {
 bool LightPage::FirstChosen(PairKind kind) const {
   const EngineerControls& c = Controls();
   switch (kind) {
-    case PairKind::Lights: return FirstSideChosen(c, OnOff::Lights);
-    case PairKind::MiddleCpi: return FirstSideChosen(c, OnOff::MiddleCpiSwitch);
-    case PairKind::LeftCpi: return FirstSideChosen(c, OnOff::LeftCpiSwitch);
-    case PairKind::KeyModeMemory: return c.rb_Save.checked;
-    case PairKind::Brightness: break;
+    case PairKind::Lights:
+      return FirstSideChosen(c, OnOff::Lights);
+    case PairKind::MiddleCpi:
+      return FirstSideChosen(c, OnOff::MiddleCpiSwitch);
+    case PairKind::LeftCpi:
+      return FirstSideChosen(c, OnOff::LeftCpiSwitch);
+    case PairKind::KeyModeMemory:
+      return c.rb_Save.checked;
+    case PairKind::Brightness:
+      break;
   }
   return FirstSideChosen(c, OnOff::Brightness);
 }
@@ -198,11 +203,21 @@ bool LightPage::FirstChosen(PairKind kind) const {
 void LightPage::Choose(PairKind kind, bool first) {
   EngineerControls& c = Controls();
   switch (kind) {
-    case PairKind::Lights: ChooseSide(c, OnOff::Lights, first); break;
-    case PairKind::MiddleCpi: ChooseSide(c, OnOff::MiddleCpiSwitch, first); break;
-    case PairKind::LeftCpi: ChooseSide(c, OnOff::LeftCpiSwitch, first); break;
-    case PairKind::KeyModeMemory: ChooseKeyModeMemory(c, first); break;
-    case PairKind::Brightness: ChooseSide(c, OnOff::Brightness, first); break;
+    case PairKind::Lights:
+      ChooseSide(c, OnOff::Lights, first);
+      break;
+    case PairKind::MiddleCpi:
+      ChooseSide(c, OnOff::MiddleCpiSwitch, first);
+      break;
+    case PairKind::LeftCpi:
+      ChooseSide(c, OnOff::LeftCpiSwitch, first);
+      break;
+    case PairKind::KeyModeMemory:
+      ChooseKeyModeMemory(c, first);
+      break;
+    case PairKind::Brightness:
+      ChooseSide(c, OnOff::Brightness, first);
+      break;
   }
   Edited();
 }
@@ -232,7 +247,8 @@ void LightPage::Refresh() {
   count_->setVisible(countPlaced_ && mcu);
   for (QLabel* note : smartLedNotes_) note->setVisible(!mcu);
   for (int mode = 1; mode <= 2; ++mode) {
-    if (const std::optional<RgbColor> color = KeyModeSwatch(c, mode)) keyModeColors_[mode - 1]->SetSwatch(ToQColor(*color));
+    if (const std::optional<RgbColor> color = KeyModeSwatch(c, mode))
+      keyModeColors_[mode - 1]->SetSwatch(ToQColor(*color));
   }
 }
 

@@ -94,8 +94,8 @@ void PointerPanel::ApplyLanguage(const SettingsPageLook& look) {
   const Placement speed = look.Place("Spd");
   hint_->setGeometry(kHintOverSpeedBar.translated(speed.x, speed.y));
   hint_->setVisible(speed.visible);
-  for (QWidget* w : {static_cast<QWidget*>(hint_), static_cast<QWidget*>(scroll_),
-                     static_cast<QWidget*>(screenLabel_)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(hint_), static_cast<QWidget*>(scroll_), static_cast<QWidget*>(screenLabel_)}) {
     w->setToolTip(tip);
   }
   Redraw();

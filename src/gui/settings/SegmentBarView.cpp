@@ -7,8 +7,8 @@
 
 namespace veltrax::gui {
 
-SegmentBarView::SegmentBarView(const QString& name, const QString& segmentName, const QString& labelName,
-                               int segments, QWidget* parent)
+SegmentBarView::SegmentBarView(const QString& name, const QString& segmentName, const QString& labelName, int segments,
+                               QWidget* parent)
     : QWidget(parent) {
   setObjectName(name);
   setFocusPolicy(Qt::TabFocus);
@@ -78,12 +78,22 @@ void SegmentBarView::keyPressEvent(QKeyEvent* event) {
   int next = 0;
   switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Down: next = current > 1 ? current - 1 : 1; break;
+    case Qt::Key_Down:
+      next = current > 1 ? current - 1 : 1;
+      break;
     case Qt::Key_Right:
-    case Qt::Key_Up: next = current < Segments() ? current + 1 : Segments(); break;
-    case Qt::Key_Home: next = 1; break;
-    case Qt::Key_End: next = Segments(); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Up:
+      next = current < Segments() ? current + 1 : Segments();
+      break;
+    case Qt::Key_Home:
+      next = 1;
+      break;
+    case Qt::Key_End:
+      next = Segments();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   emit SegmentClicked(next);
 }

@@ -41,7 +41,8 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event) {
   // Printable characters pass the rule; editing, moving and the keys of
   // the dialog around (Enter, Escape, Tab) are not characters of the text.
   const QString text = event->text();
-  const bool character = text.size() == 1 && text[0].unicode() >= 0x20 && !event->modifiers().testFlag(Qt::ControlModifier);
+  const bool character =
+      text.size() == 1 && text[0].unicode() >= 0x20 && !event->modifiers().testFlag(Qt::ControlModifier);
   if (character && (text[0].unicode() > 0x7F || !accepts_(static_cast<char>(text[0].unicode())))) {
     event->accept();
     return;

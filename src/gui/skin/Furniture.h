@@ -23,7 +23,7 @@ enum class FurnitureKind {
 };
 
 struct FurnitureItem {
-  const char* base;       // "Main" names Btn_Main_1 .. Btn_Main_4 over Img_Main_1 ..
+  const char* base;  // "Main" names Btn_Main_1 .. Btn_Main_4 over Img_Main_1 ..
   FurnitureKind kind;
   const char* layoutKey;  // "Btn_B1" is placed by Btn_B1_Enable, Btn_B1_X, Btn_B1_Y; null: placed by hand
   const char* captionId;  // null: no caption from the language table

@@ -102,8 +102,8 @@ void SkinButton::keyPressEvent(QKeyEvent* event) {
 
 void SkinButton::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
-  keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                   reason == Qt::ShortcutFocusReason;
+  keyboardFocus_ =
+      reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
   update();
 }
 

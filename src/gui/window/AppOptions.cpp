@@ -1,8 +1,8 @@
 #include "gui/window/AppOptions.h"
 
+#include "app/SimulateCommandLine.h"
 #include "cli/BashCompletion.h"
 #include "cli/CommandLine.h"
-#include "app/SimulateCommandLine.h"
 
 namespace veltrax::gui {
 

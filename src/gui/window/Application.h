@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "base/Error.h"
 #include "app/DeviceBackend.h"
 #include "app/DeviceLock.h"
+#include "base/Error.h"
 #include "gui/window/AppOptions.h"
 
 namespace veltrax::gui {

@@ -16,8 +16,10 @@ bool IsInput(QEvent::Type type) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
-    case QEvent::ContextMenu: return true;
-    default: return false;
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -1,14 +1,14 @@
 #include "gui/window/MainWindow.h"
 
 #include <QApplication>
-#include <cstdlib>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QUrl>
+#include <cstdlib>
 
 #include "device/DeviceLink.h"
 #include "gui/accessibility/WindowAccessibility.h"
@@ -154,13 +154,13 @@ void MainWindow::OpenMacroLibrary() {
 
 void MainWindow::BuildPages() {
   for (int n = 1; n <= 4; ++n) pages_[n - 1] = new SkinnedPage(n, this);
-  advanced_ = new AdvancedPage(Context(), EditedState(), pages_[1],
-                               OpenPointerStore(DefaultConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))));
+  advanced_ =
+      new AdvancedPage(Context(), EditedState(), pages_[1],
+                       OpenPointerStore(DefaultConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))));
   light_ = new LightPage(Context(), EditedState(), pages_[2]);
-  AreaImportBackup importBackup{AcceptedIdentitiesOf({options_.revManuId, options_.revProId}),
-                                [backups = backups_.get()](const DeviceImage& held) {
-                                  return backups->KeepFor(held, "macro-area");
-                                }};
+  AreaImportBackup importBackup{
+      AcceptedIdentitiesOf({options_.revManuId, options_.revProId}),
+      [backups = backups_.get()](const DeviceImage& held) { return backups->KeepFor(held, "macro-area"); }};
   engineer_ = new EngineerPage(Context(), EditedState(), *runner_, std::move(importBackup), this);
   chrome_ = new WindowChrome(pages_, skin_, this);
   chrome_->SetDeviceConnected([this] { return deviceOpen_; });
@@ -183,11 +183,11 @@ void MainWindow::ConnectChrome() {
     // A click on any other control closes the menus.
     HideAllMenu();
     static const std::array<std::pair<const char*, Page>, 6> kPages{{{"Main", Page::ModeA},
-                                                                      {"Second", Page::ModeB},
-                                                                      {"Adv", Page::Advanced},
-                                                                      {"Breath", Page::Light},
-                                                                      {"Macro", Page::Macro},
-                                                                      {"Engineer", Page::Engineer}}};
+                                                                     {"Second", Page::ModeB},
+                                                                     {"Adv", Page::Advanced},
+                                                                     {"Breath", Page::Light},
+                                                                     {"Macro", Page::Macro},
+                                                                     {"Engineer", Page::Engineer}}};
     for (const auto& [name, page] : kPages) {
       if (base == QLatin1String(name)) return PageButtonClick(page);
     }
@@ -347,9 +347,13 @@ void MainWindow::ResetNavigationLook() {
 void MainWindow::PageButtonClick(Page page) {
   if (FlowRunning()) return;
   switch (navigation_.Request(page, deviceOpen_, flows_->State().noDevice)) {
-    case NavigationOutcome::FindingDevice: dialogs_.User().ShowPlainMessage(Text("Str020")); return;
-    case NavigationOutcome::Ignored: return;
-    case NavigationOutcome::Switched: break;
+    case NavigationOutcome::FindingDevice:
+      dialogs_.User().ShowPlainMessage(Text("Str020"));
+      return;
+    case NavigationOutcome::Ignored:
+      return;
+    case NavigationOutcome::Switched:
+      break;
   }
   HideAllMenu();
   // The selection is set before the pages change, so that the leave event
@@ -434,8 +438,9 @@ void MainWindow::ApplyLanguage() {
 }
 
 void MainWindow::ApplySettingsPagesLanguage() {
-  const SettingsPageLook look{look_.layout, look_.baseSize, options_.SliderBars() ? BarLook::Slider : BarLook::Progress,
-                              options_.numOrder, look_.language, look_.fontName};
+  const SettingsPageLook look{
+      look_.layout,      look_.baseSize, options_.SliderBars() ? BarLook::Slider : BarLook::Progress,
+      options_.numOrder, look_.language, look_.fontName};
   advanced_->ApplyLanguage(look);
   light_->ApplyLanguage(look);
   // At creation the first image is shown later, with the flows.
@@ -543,11 +548,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::AskBeforeClose() {
   if (!flows_->UnappliedChanges()) return true;
   const WindowTexts& own = WindowTextsOf(look_.language);
-  switch (dialogs_.User().AskBeforeClose({own.unappliedTitle, own.unappliedQuestion, Text("Str001"), own.discard,
-                                    Text("Str512")})) {
-    case CloseChoice::Discard: return true;
-    case CloseChoice::Cancel: return false;
-    case CloseChoice::Apply: break;
+  switch (dialogs_.User().AskBeforeClose(
+      {own.unappliedTitle, own.unappliedQuestion, Text("Str001"), own.discard, Text("Str512")})) {
+    case CloseChoice::Discard:
+      return true;
+    case CloseChoice::Cancel:
+      return false;
+    case CloseChoice::Apply:
+      break;
   }
   // The window closes once the mouse holds the pages; a failed write has
   // said so, and the window stays.

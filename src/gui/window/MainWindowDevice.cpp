@@ -83,8 +83,11 @@ void MainWindow::ShowReceivedImage(PagesChange change) {
       macroPage_->RefreshPCMacroName();
       break;
     case PagesChange::Loaded:
-    case PagesChange::Restored: ShowKeyPageOfImage(); break;
-    case PagesChange::Identity: break;
+    case PagesChange::Restored:
+      ShowKeyPageOfImage();
+      break;
+    case PagesChange::Identity:
+      break;
   }
 }
 

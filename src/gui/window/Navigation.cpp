@@ -5,11 +5,16 @@ namespace veltrax::gui {
 int ContainerOf(Page page) {
   switch (page) {
     case Page::ModeA:
-    case Page::ModeB: return 1;
-    case Page::Advanced: return 2;
-    case Page::Light: return 3;
-    case Page::Macro: return 4;
-    case Page::Engineer: return 6;
+    case Page::ModeB:
+      return 1;
+    case Page::Advanced:
+      return 2;
+    case Page::Light:
+      return 3;
+    case Page::Macro:
+      return 4;
+    case Page::Engineer:
+      return 6;
   }
   return 1;
 }

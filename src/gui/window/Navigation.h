@@ -10,10 +10,10 @@ enum class Page { ModeA, ModeB, Advanced, Light, Macro, Engineer };
 // page is page 6.
 int ContainerOf(Page page);
 
-enum class [[nodiscard]] NavigationOutcome {
-  FindingDevice,  // no mouse open: show "Finding the device", stay
-  Ignored,        // no-device state: the click does nothing
-  Switched,
+enum class [[nodiscard]] NavigationOutcome{
+    FindingDevice,  // no mouse open: show "Finding the device", stay
+    Ignored,        // no-device state: the click does nothing
+    Switched,
 };
 
 class Navigation {

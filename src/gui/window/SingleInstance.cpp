@@ -21,7 +21,7 @@ const QString kSocketName = QStringLiteral("veltrax-configurator");
 bool MakePrivateFolder(const QString& path) {
   if (!QDir().mkpath(path)) return false;
   const QByteArray native = QFile::encodeName(path);
-  struct stat st{};
+  struct stat st {};
   if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
   return (st.st_mode & 0777) == 0700 || ::chmod(native.constData(), 0700) == 0;
 }
@@ -45,7 +45,7 @@ QString SingleInstance::DefaultName() {
 }
 
 bool SingleInstance::PeerIsThisUser(qintptr descriptor) {
-  struct ucred peer{};
+  struct ucred peer {};
   socklen_t size = sizeof peer;
   if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
   return size == sizeof peer && peer.uid == ::geteuid();
@@ -58,7 +58,8 @@ SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent),
 
 bool SingleInstance::AskRunningToRaise() {
   if (name_.isEmpty()) {
-    std::fprintf(stderr, "veltrax: no private folder for the single-instance socket; another start opens another window\n");
+    std::fprintf(stderr,
+                 "veltrax: no private folder for the single-instance socket; another start opens another window\n");
     return false;
   }
   if (SendRaise()) return true;

@@ -147,11 +147,20 @@ void WindowChrome::SelectLanguage(int language) {
 
 void WindowChrome::ShowPressed(const QString& base) {
   switch (KindOf(base)) {
-    case FurnitureKind::Action: SetPicture(base, QStringLiteral("BtnS_03")); break;
-    case FurnitureKind::Exit: SetPicture(base, QStringLiteral("ExitS_03")); break;
-    case FurnitureKind::Web: SetPicture(base, QStringLiteral("WebS_02")); break;
-    case FurnitureKind::Minimise: break;
-    default: SetPicture(base, QStringLiteral("SetS_03")); break;
+    case FurnitureKind::Action:
+      SetPicture(base, QStringLiteral("BtnS_03"));
+      break;
+    case FurnitureKind::Exit:
+      SetPicture(base, QStringLiteral("ExitS_03"));
+      break;
+    case FurnitureKind::Web:
+      SetPicture(base, QStringLiteral("WebS_02"));
+      break;
+    case FurnitureKind::Minimise:
+      break;
+    default:
+      SetPicture(base, QStringLiteral("SetS_03"));
+      break;
   }
 }
 
@@ -166,22 +175,32 @@ void WindowChrome::Connect(SkinButton* button, const QString& base) {
 QString WindowChrome::NormalPicture(const QString& base) const {
   if (IsKeyLabel(base)) return QStringLiteral("KeyS_01");
   switch (KindOf(base)) {
-    case FurnitureKind::Action: return QStringLiteral("BtnS_01");
-    case FurnitureKind::Minimise: return QStringLiteral("MiniS_01");
-    case FurnitureKind::Exit: return QStringLiteral("ExitS_01");
-    case FurnitureKind::Web: return QStringLiteral("WebS_01");
-    default: return QStringLiteral("SetS_01");
+    case FurnitureKind::Action:
+      return QStringLiteral("BtnS_01");
+    case FurnitureKind::Minimise:
+      return QStringLiteral("MiniS_01");
+    case FurnitureKind::Exit:
+      return QStringLiteral("ExitS_01");
+    case FurnitureKind::Web:
+      return QStringLiteral("WebS_01");
+    default:
+      return QStringLiteral("SetS_01");
   }
 }
 
 QString WindowChrome::HoverPicture(const QString& base) const {
   if (IsKeyLabel(base)) return QStringLiteral("KeyS_02");
   switch (KindOf(base)) {
-    case FurnitureKind::Action: return QStringLiteral("BtnS_02");
-    case FurnitureKind::Minimise: return QStringLiteral("MiniS_02");
-    case FurnitureKind::Exit: return QStringLiteral("ExitS_02");
-    case FurnitureKind::Web: return QStringLiteral("WebS_03");
-    default: return QStringLiteral("SetS_02");
+    case FurnitureKind::Action:
+      return QStringLiteral("BtnS_02");
+    case FurnitureKind::Minimise:
+      return QStringLiteral("MiniS_02");
+    case FurnitureKind::Exit:
+      return QStringLiteral("ExitS_02");
+    case FurnitureKind::Web:
+      return QStringLiteral("WebS_03");
+    default:
+      return QStringLiteral("SetS_02");
   }
 }
 

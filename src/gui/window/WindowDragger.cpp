@@ -25,8 +25,11 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
-    case QEvent::MouseButtonRelease: grabOffset_.reset(); break;
-    default: break;
+    case QEvent::MouseButtonRelease:
+      grabOffset_.reset();
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "gui/dialogs/PageDialogs.h"
 #include "app/FlowPages.h"
+#include "gui/dialogs/PageDialogs.h"
 
 namespace veltrax::gui {
 

@@ -9,10 +9,10 @@
 namespace veltrax::gui {
 
 struct WindowTexts {
-  QString simulatedMouse;    // "(simulated mouse)"
-  QString unappliedTitle;    // the question's title
-  QString unappliedQuestion; // settings differ from the mouse's: apply them before closing?
-  QString discard;           // the button that closes without applying
+  QString simulatedMouse;     // "(simulated mouse)"
+  QString unappliedTitle;     // the question's title
+  QString unappliedQuestion;  // settings differ from the mouse's: apply them before closing?
+  QString discard;            // the button that closes without applying
 };
 
 const WindowTexts& WindowTextsOf(int language);
