@@ -221,14 +221,36 @@ def wait_focus(window, what, test, seconds=10.0):
     return wait_for(what, lambda: (lambda f: f if f is not None and test(f) else None)(focused(window)), seconds)
 
 
+def where(node):
+    """What tells one focused control from another: role, name and place."""
+    if node is None:
+        return None
+    at = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return node.getRole(), node.name, at.x, at.y
+
+
+def step(window, name):
+    """Presses a key and waits until the focus has moved, so that a slow
+    machine is not sent the next key before the last one was taken."""
+    before = where(focused(window))
+    key(name)
+    end = time.monotonic() + 5.0
+    while time.monotonic() < end:
+        try:
+            if where(focused(window)) != before:
+                return
+        except Exception:  # the tree changes under the walk
+            pass
+        time.sleep(0.05)
+
+
 def tab_to(window, what, test, presses=80):
     """Tab until the focus is on a control that passes test."""
     for _ in range(presses):
         now = focused(window)
         if now is not None and test(now):
             return now
-        key("Tab")
-        time.sleep(0.1)
+        step(window, "Tab")
     fail("Tab never reached " + what)
 
 
@@ -254,8 +276,7 @@ def keyboard(app_name):
     for _ in range(8):
         if focused(window).name == "Middle Key":
             break
-        key("Down")
-        time.sleep(0.1)
+        step(window, "Down")
     wait_focus(window, "Middle Key", named(pyatspi.ROLE_MENU_ITEM, "Middle Key"))
     key("Return")
     wait_focus(window, "key label 3 with its new function", named(pyatspi.ROLE_PUSH_BUTTON, "Button 3: Middle Key"))

@@ -39,7 +39,7 @@ for _ in $(seq 100); do [[ -s "$run/display" ]] && break; sleep 0.1; done
 
 export DISPLAY=":$(cat "$run/display")"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GSETTINGS_BACKEND=memory
-export XDG_DATA_HOME="$run/data" XDG_CONFIG_HOME="$run/config" XDG_CACHE_HOME="$run/cache"
+export XDG_DATA_HOME="$run/data" XDG_CONFIG_HOME="$run/config" XDG_CACHE_HOME="$run/cache" XDG_STATE_HOME="$run/state"
 export XDG_RUNTIME_DIR="$run/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
