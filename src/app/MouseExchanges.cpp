@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ReadGate.h"
 #include "app/SpanExchanges.h"
 #include "image/DefaultImages.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int kButtonPauses = 11;  // 110 ms
 constexpr int kButtonPauseMs = 10;
-
-// A mouse the system no longer has is let go of.
-bool DropWhenGone(DeviceLink& link) {
-  if (!link.Gone()) return false;
-  link.DropDevice();
-  return true;
-}
 
 }  // namespace
 
@@ -42,20 +36,8 @@ ImageRead ReadImageAndEnd(DeviceLink& link) {
 
 IdentifyRead IdentifyAndRead(DeviceLink& link, const AcceptedIdentities& accepted) {
   IdentifyRead result;
-  const GateOutcome gate = link.IdentityGate(DeviceLink::ModelReset::Clear);
-  if (DropWhenGone(link)) {
-    result.outcome = ReadOutcome::Unplugged;
-    return result;
-  }
-  if (gate == GateOutcome::NoMarker) {
-    result.outcome = ReadOutcome::NoMarker;
-    return result;
-  }
-  if (!NeedsTransactionEnd(gate)) return result;
-  if (gate == GateOutcome::Rejected) {
-    (void)link.CloseTransaction();
-    link.CloseHandle();
-    result.outcome = ReadOutcome::WrongModel;
+  if (const std::optional<ReadOutcome> ended = OpenReadGate(link)) {
+    result.outcome = *ended;
     return result;
   }
   // A failed identity read leaves 0xFF 0xFF, the default pair: it must not

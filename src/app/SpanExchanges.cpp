@@ -1,6 +1,9 @@
 #include "app/SpanExchanges.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "app/ReadGate.h"
 
 namespace veltrax {
 namespace {
@@ -12,13 +15,6 @@ std::span<uint8_t> Part(DeviceImage& image, const MemorySpan& s) {
 }
 std::span<const uint8_t> Part(const DeviceImage& image, const MemorySpan& s) {
   return std::span(image).subspan(s.address, s.length);
-}
-
-// A mouse the system no longer has is let go of.
-bool DropWhenGone(DeviceLink& link) {
-  if (!link.Gone()) return false;
-  link.DropDevice();
-  return true;
 }
 
 // Ends a read that found nothing to go on with.
@@ -82,20 +78,8 @@ std::vector<MemorySpan> PageSectionSpans() {
 SpansRead OpenAndReadSpans(DeviceLink& link, const AcceptedIdentities& accepted, std::span<const MemorySpan> spans) {
   SpansRead result;
   result.image.fill(0xFF);
-  const GateOutcome gate = link.IdentityGate(DeviceLink::ModelReset::Clear);
-  if (DropWhenGone(link)) {
-    result.outcome = ReadOutcome::Unplugged;
-    return result;
-  }
-  if (gate == GateOutcome::NoMarker) {
-    result.outcome = ReadOutcome::NoMarker;
-    return result;
-  }
-  if (!NeedsTransactionEnd(gate)) return result;
-  if (gate == GateOutcome::Rejected) {
-    (void)link.CloseTransaction();
-    link.CloseHandle();
-    result.outcome = ReadOutcome::WrongModel;
+  if (const std::optional<ReadOutcome> ended = OpenReadGate(link)) {
+    result.outcome = *ended;
     return result;
   }
   for (const MemorySpan& s : spans) {
