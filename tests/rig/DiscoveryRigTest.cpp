@@ -43,9 +43,9 @@ TEST_F(DiscoveryRigTest, WithoutTheMouseItSaysNoneWasFound) {
 }
 
 TEST_F(DiscoveryRigTest, AnotherReleaseIsNamedWithItsNode) {
-  DeviceSpec spec = VeltraxMouse();
-  spec.release = 0x0105;
-  auto mouse = PlugMouse(spec);
+  DeviceShape shape = VeltraxMouse();
+  shape.release = 0x0105;
+  auto mouse = PlugMouse(shape);
   const ProgramResult run = Ctl({"list"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "veltraxctl: A VELTRAX mouse of release 0x0105 was found at " + Kernel().Nodes(1).at(0) +
@@ -62,9 +62,9 @@ TEST_F(DiscoveryRigTest, AnotherReportLengthIsFoundButNotUsed) {
 }
 
 TEST_F(DiscoveryRigTest, ANodeClosedToTheUserIsNamedOnceWithTheRule) {
-  DeviceSpec spec = VeltraxMouse();
-  spec.nodeMode = 0600;
-  auto mouse = PlugMouse(spec);
+  DeviceShape shape = VeltraxMouse();
+  shape.nodeMode = 0600;
+  auto mouse = PlugMouse(shape);
   const std::string node = Kernel().Nodes(1).at(0);
   const ProgramResult run = Ctl({"info"}, /*unprivileged=*/true);
   EXPECT_EQ(run.status, 1);

@@ -52,44 +52,44 @@ Bytes ConfigurationCollection(int featureLength) {
 
 }  // namespace
 
-DeviceSpec VeltraxMouse() {
-  DeviceSpec spec;
-  spec.interfaces = {{0, Join({PointerCollection(true), ConsumerCollection(), ConfigurationCollection(8)}), true}};
-  return spec;
+DeviceShape VeltraxMouse() {
+  DeviceShape shape;
+  shape.interfaces = {{0, Join({PointerCollection(true), ConsumerCollection(), ConfigurationCollection(8)}), true}};
+  return shape;
 }
 
-DeviceSpec VeltraxMouseTwoInterfaces() {
-  DeviceSpec spec;
-  spec.interfaces = {{0, PointerCollection(false), false},
-                     {1, Join({ConsumerCollection(), ConfigurationCollection(8)}), true}};
-  return spec;
+DeviceShape VeltraxMouseTwoInterfaces() {
+  DeviceShape shape;
+  shape.interfaces = {{0, PointerCollection(false), false},
+                      {1, Join({ConsumerCollection(), ConfigurationCollection(8)}), true}};
+  return shape;
 }
 
-DeviceSpec VeltraxMouseLongReports() {
-  DeviceSpec spec = VeltraxMouse();
-  spec.featureLength = 16;
-  spec.interfaces[0].descriptor =
-      Join({PointerCollection(true), ConsumerCollection(), ConfigurationCollection(spec.featureLength)});
-  return spec;
+DeviceShape VeltraxMouseLongReports() {
+  DeviceShape shape = VeltraxMouse();
+  shape.featureLength = 16;
+  shape.interfaces[0].descriptor =
+      Join({PointerCollection(true), ConsumerCollection(), ConfigurationCollection(shape.featureLength)});
+  return shape;
 }
 
-DeviceSpec OtherKeyboard() {
-  DeviceSpec spec;
-  spec.vendorId = 0x046D;
-  spec.productId = 0xC31C;
-  spec.release = 0x6400;
-  spec.manufacturer = "Logitech";
-  spec.product = "USB Keyboard";
-  spec.interfaces = {{0,
-                      {0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15,
-                       0x00, 0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0x95, 0x06, 0x75, 0x08,
-                       0x15, 0x00, 0x25, 0x65, 0x19, 0x00, 0x29, 0x65, 0x81, 0x00, 0xC0},
-                      false}};
-  return spec;
+DeviceShape OtherKeyboard() {
+  DeviceShape shape;
+  shape.vendorId = 0x046D;
+  shape.productId = 0xC31C;
+  shape.release = 0x6400;
+  shape.manufacturer = "Logitech";
+  shape.product = "USB Keyboard";
+  shape.interfaces = {{0,
+                       {0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15,
+                        0x00, 0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0x95, 0x06, 0x75, 0x08,
+                        0x15, 0x00, 0x25, 0x65, 0x19, 0x00, 0x29, 0x65, 0x81, 0x00, 0xC0},
+                       false}};
+  return shape;
 }
 
 struct FakeKernel::Device {
-  DeviceSpec spec;
+  DeviceShape shape;
   std::shared_ptr<MouseModel> model;
   UsbDeviceFiles files;
   bool plugged = false;
@@ -156,20 +156,20 @@ void FakeKernel::PlugLocked(Device& d) {
   sysfs_.Add(d.files);
 }
 
-int FakeKernel::Plug(const DeviceSpec& spec, std::shared_ptr<MouseModel> model) {
+int FakeKernel::Plug(const DeviceShape& shape, std::shared_ptr<MouseModel> model) {
   std::lock_guard lock(mutex_);
   auto d = std::make_unique<Device>();
-  d->spec = spec;
+  d->shape = shape;
   d->model = std::move(model);
   d->files = {static_cast<int>(devices_.size()) + 1,
-              spec.vendorId,
-              spec.productId,
-              spec.release,
-              spec.manufacturer,
-              spec.product,
+              shape.vendorId,
+              shape.productId,
+              shape.release,
+              shape.manufacturer,
+              shape.product,
               {}};
-  for (const InterfaceSpec& i : spec.interfaces) {
-    d->files.interfaces.push_back({i.number, 0, -1, i.descriptor, spec.nodeMode});
+  for (const InterfaceSpec& i : shape.interfaces) {
+    d->files.interfaces.push_back({i.number, 0, -1, i.descriptor, shape.nodeMode});
   }
   devices_.push_back(std::move(d));
   PlugLocked(*devices_.back());
@@ -219,8 +219,8 @@ std::vector<std::string> FakeKernel::Nodes(int device) const {
 std::string FakeKernel::ConfigurationNode(int device) const {
   std::lock_guard lock(mutex_);
   const Device& d = *devices_.at(device);
-  for (size_t i = 0; i < d.spec.interfaces.size(); ++i) {
-    if (d.spec.interfaces[i].configuration && d.plugged) return FakeSysfs::NodePath(d.files.interfaces[i].minor);
+  for (size_t i = 0; i < d.shape.interfaces.size(); ++i) {
+    if (d.shape.interfaces[i].configuration && d.plugged) return FakeSysfs::NodePath(d.files.interfaces[i].minor);
   }
   return {};
 }
@@ -349,7 +349,7 @@ void FakeKernel::AnswerOpen(Connection& c, const std::string& name, RigAnswer& a
 void FakeKernel::AnswerIoctl(Connection& c, const RigRequest& request, RigAnswer& answer) {
   Device& d = *c.device;
   const std::vector<uint8_t>& descriptor = d.files.interfaces[c.interface].descriptor;
-  const bool configuration = d.spec.interfaces[c.interface].configuration && d.model;
+  const bool configuration = d.shape.interfaces[c.interface].configuration && d.model;
   answer = {0, 0, 0, {}};
   switch (request.op) {
     case RIG_GET_DESC_SIZE:
@@ -360,7 +360,7 @@ void FakeKernel::AnswerIoctl(Connection& c, const RigRequest& request, RigAnswer
       std::copy(descriptor.begin(), descriptor.end(), answer.data);
       return;
     case RIG_GET_RAW_INFO: {
-      hidraw_devinfo info{3, static_cast<int16_t>(d.spec.vendorId), static_cast<int16_t>(d.spec.productId)};
+      hidraw_devinfo info{3, static_cast<int16_t>(d.shape.vendorId), static_cast<int16_t>(d.shape.productId)};
       answer.size = sizeof info;
       std::memcpy(answer.data, &info, sizeof info);
       return;
@@ -384,7 +384,7 @@ void FakeKernel::AnswerIoctl(Connection& c, const RigRequest& request, RigAnswer
     }
   }
   // A report the interface does not have stalls, as a USB device does.
-  if (!configuration || request.size != static_cast<uint32_t>(d.spec.featureLength) ||
+  if (!configuration || request.size != static_cast<uint32_t>(d.shape.featureLength) ||
       request.data[0] != MouseModel::kReportId) {
     answer = {-1, EPIPE, 0, {}};
     return;

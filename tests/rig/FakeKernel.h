@@ -31,7 +31,7 @@ struct InterfaceSpec {
   bool configuration = false;  // answers the mouse's feature reports
 };
 
-struct DeviceSpec {
+struct DeviceShape {
   uint16_t vendorId = 0x04D9;
   uint16_t productId = 0xFC55;
   uint16_t release = 0x0104;
@@ -43,13 +43,13 @@ struct DeviceSpec {
 };
 
 // The mouse as it ships: one interface with three top-level collections.
-DeviceSpec VeltraxMouse();
+DeviceShape VeltraxMouse();
 // The same mouse with its pointer on interface 0 and its configuration on interface 1.
-DeviceSpec VeltraxMouseTwoInterfaces();
+DeviceShape VeltraxMouseTwoInterfaces();
 // A mouse whose configuration reports are 16 bytes long.
-DeviceSpec VeltraxMouseLongReports();
+DeviceShape VeltraxMouseLongReports();
 // A keyboard of another maker.
-DeviceSpec OtherKeyboard();
+DeviceShape OtherKeyboard();
 
 class FakeKernel {
  public:
@@ -63,7 +63,7 @@ class FakeKernel {
 
   // Plugs a device in; returns its number. A device with a configuration
   // interface needs a model.
-  int Plug(const DeviceSpec& spec, std::shared_ptr<MouseModel> model = nullptr);
+  int Plug(const DeviceShape& shape, std::shared_ptr<MouseModel> model = nullptr);
   // Its nodes go and every open of them is hung up on.
   void Unplug(int device);
   // Plugged in again: new hid device numbers, the lowest free hidraw nodes.

@@ -39,9 +39,9 @@ class RigTest : public ::testing::Test {
   std::filesystem::path Scratch(const std::string& name) const { return scratch_->path() / name; }
 
   // The mouse as it left the factory, plugged in.
-  std::shared_ptr<MouseModel> PlugMouse(const DeviceSpec& spec = VeltraxMouse(), int* device = nullptr) {
+  std::shared_ptr<MouseModel> PlugMouse(const DeviceShape& shape = VeltraxMouse(), int* device = nullptr) {
     auto model = std::make_shared<MouseModel>(FactoryMemory());
-    const int id = kernel_->Plug(spec, model);
+    const int id = kernel_->Plug(shape, model);
     if (device) *device = id;
     return model;
   }
