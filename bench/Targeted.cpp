@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "Goal.h"
 #include "app/MouseSettings.h"
@@ -64,48 +65,52 @@ struct Bench {
 // when no other program holds the processor at the wrong moment.
 constexpr int kRuns = 5;
 
-int TargetedSet() {
-  double best = 0;
-  double floor = 0;
+struct BestRun {
+  double ms = 0;
+  double floorMs = 0;
+};
+
+// Times work (true when it did what it should) over the runs; nothing, after
+// saying what failed, when a run did not.
+template <class F>
+std::optional<BestRun> BestOfRuns(F&& work, const char* failure) {
+  BestRun best;
   for (int run = 0; run < kRuns; ++run) {
     Bench bench;
-    if (!bench.Open()) return 1;
+    if (!bench.Open()) return std::nullopt;
     bench.mouse.ClearLog();
     bool done = false;
-    const double ms = WallMs([&] {
-      const MouseSettingsEdit set = EditMouseSettings(bench.link, bench.accepted, {"dpi.current=2"});
-      done = set.write.outcome == WriteOutcome::Verified && !set.runs.empty();
-    });
+    const double ms = WallMs([&] { done = work(bench); });
     if (!done) {
-      std::fprintf(stderr, "veltrax-bench: the setting was not written\n");
-      return 1;
+      std::fprintf(stderr, "veltrax-bench: %s\n", failure);
+      return std::nullopt;
     }
-    if (run == 0 || ms < best) best = ms;
-    floor = FloorMs(bench.mouse);
+    if (run == 0 || ms < best.ms) best.ms = ms;
+    best.floorMs = FloorMs(bench.mouse);
   }
-  const double ratio = best / floor;
-  std::printf("set_ms=%.1f set_floor_ms=%.0f set_ratio=%.4f %s\n", best, floor, ratio,
-              GoalText({{"set_ms", best, kMaxSetMs, true}, {"set_ratio", ratio, kMaxSetRatio}}).c_str());
+  return best;
+}
+
+int TargetedSet() {
+  const auto set = BestOfRuns(
+      [](Bench& bench) {
+        const MouseSettingsEdit edit = EditMouseSettings(bench.link, bench.accepted, {"dpi.current=2"});
+        return edit.write.outcome == WriteOutcome::Verified && !edit.runs.empty();
+      },
+      "the setting was not written");
+  if (!set) return 1;
+  const double ratio = set->ms / set->floorMs;
+  std::printf("set_ms=%.1f set_floor_ms=%.0f set_ratio=%.4f %s\n", set->ms, set->floorMs, ratio,
+              GoalText({{"set_ms", set->ms, kMaxSetMs, true}, {"set_ratio", ratio, kMaxSetRatio}}).c_str());
   return 0;
 }
 
 int TargetedShow() {
-  double best = 0;
-  double floor = 0;
-  for (int run = 0; run < kRuns; ++run) {
-    Bench bench;
-    if (!bench.Open()) return 1;
-    bench.mouse.ClearLog();
-    bool done = false;
-    const double ms = WallMs([&] { done = ReadShownImage(bench.link, bench.accepted).outcome == ReadOutcome::Read; });
-    if (!done) {
-      std::fprintf(stderr, "veltrax-bench: the settings were not read\n");
-      return 1;
-    }
-    if (run == 0 || ms < best) best = ms;
-    floor = FloorMs(bench.mouse);
-  }
-  std::printf("show_ms=%.1f show_floor_ms=%.0f %s\n", best, floor,
-              GoalText({{"show_ms", best, kMaxShowMs, true}}).c_str());
+  const auto show =
+      BestOfRuns([](Bench& bench) { return ReadShownImage(bench.link, bench.accepted).outcome == ReadOutcome::Read; },
+                 "the settings were not read");
+  if (!show) return 1;
+  std::printf("show_ms=%.1f show_floor_ms=%.0f %s\n", show->ms, show->floorMs,
+              GoalText({{"show_ms", show->ms, kMaxShowMs, true}}).c_str());
   return 0;
 }
