@@ -1,12 +1,11 @@
 #include "gui/engineer/EngineerForm.h"
+#include "gui/skin/LayoutLook.h"
 
 #include "resources/EngineerCaptionTable.h"
 
 namespace veltrax::gui {
 
 namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 template <class Widget>
 Widget* Make(QWidget* parent, const char* name, const QRect& at) {
@@ -37,7 +36,7 @@ void EngineerForm::AddCaption(const Caption& caption, std::function<void(const Q
 
 QString EngineerForm::CaptionText(int row) const {
   const std::optional<std::string> text = EngineerCaption(row, column_);
-  return text ? FromUtf8(*text) : QString();
+  return text ? FromUtf8Text(*text) : QString();
 }
 
 QGroupBox* EngineerForm::Group(QWidget* parent, const char* name, const QRect& at, Caption caption,
@@ -109,7 +108,7 @@ QComboBox* EngineerForm::Combo(QWidget* parent, const char* name, const QRect& a
     const Selector& s = part(c);
     QStringList items;
     for (int i = 0; i < static_cast<int>(s.items.size()); ++i) {
-      items << (texts ? texts(i, s.items[i], column_) : FromUtf8(s.items[i]));
+      items << (texts ? texts(i, s.items[i], column_) : FromUtf8Text(s.items[i]));
     }
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
@@ -136,7 +135,7 @@ QLineEdit* EngineerForm::NumberEdit(QWidget* parent, const char* name, const QRe
   edit->setReadOnly(!typed);
   redraws_.push_back([edit, part](const EngineerControls& c) {
     const Edit& e = part(c);
-    const QString text = FromUtf8(e.text);
+    const QString text = FromUtf8Text(e.text);
     // The text a rule left as it was keeps the cursor where the user is.
     if (edit->text() != text) edit->setText(text);
     edit->setEnabled(e.enabled);

@@ -7,6 +7,7 @@
 #include "gui/engineer/EngineerForm.h"
 #include "gui/engineer/EngineerTab.h"
 #include "gui/engineer/KeyTestMode.h"
+#include "gui/skin/LayoutLook.h"
 #include "keys/ButtonAssigner.h"
 #include "macro/BaseMacroTable.h"
 #include "settings/EngineerOptions.h"
@@ -38,8 +39,6 @@ struct PageButton {
 constexpr PageButton kPageButtons[] = {{"Btn_Main_6", 0x00, Page::ModeA},   {"Btn_Switch_6", 0x01, Page::ModeB},
                                        {"Btn_Adv_6", 0x02, Page::Advanced}, {"Btn_Breath_6", 0x03, Page::Light},
                                        {"Btn_Macro_6", 0x04, Page::Macro},  {"Btn_Engineer_6", 0x05, Page::Engineer}};
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // What the notes under lbl_Notes say, and the key test button's hint.
 QString KeyTestNote(int column) {
@@ -184,7 +183,7 @@ void EngineerPage::Refresh() {
   form_->Redraw();
   const ImageState& state = image_();
   const auto names = ButtonNamesOf(state.controls.codeTexts, context_.look.texts, BaseMacroNamesOf(state.macroBuffer));
-  for (size_t i = 0; i < names.size(); ++i) tab_.keys[i]->setText(FromUtf8(names[i]));
+  for (size_t i = 0; i < names.size(); ++i) tab_.keys[i]->setText(FromUtf8Text(names[i]));
   parameters_->setTabVisible(1, access_.Unlocked());
   default_->setVisible(access_.Unlocked());
   if (!access_.Unlocked()) result_->hide();

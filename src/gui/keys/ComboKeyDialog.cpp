@@ -10,6 +10,7 @@
 
 #include "gui/accessibility/FocusLook.h"
 #include "gui/keys/VirtualKeys.h"
+#include "gui/skin/LayoutLook.h"
 #include "gui/skin/SkinButton.h"
 #include "gui/skin/SkinFont.h"
 #include "gui/window/WindowShape.h"
@@ -32,8 +33,6 @@ constexpr std::array<BoxPlace, 4> kBoxes{{{ComboModifier::Ctrl, "CB_Ctrl", "Ctrl
                                           {ComboModifier::Shift, "CB_Shift", "Shift", "MK_S"},
                                           {ComboModifier::Alt, "CB_Alt", "Alt", "MK_A"},
                                           {ComboModifier::Win, "CB_Win", "Win", "MK_W"}}};
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QString CssColor(const LayoutTable& layout, const char* prefix, uint32_t fallback) {
   const Rgb rgb = SplitColor(layout.Color(prefix).value_or(fallback));
@@ -117,7 +116,7 @@ ComboKeyDialog::ComboKeyDialog(QWidget* parent, const LayoutTable& layout, const
       background_(pictures_(QStringLiteral("Msg"))) {
   setObjectName(QStringLiteral("Form2"));
   setModal(false);
-  setWindowTitle(FromUtf8(texts.Text("Str500")));
+  setWindowTitle(FromUtf8Text(texts.Text("Str500")));
   resize(background_.isNull() ? QSize(530, 200) : background_.deviceIndependentSize().toSize());
   // The maroon of the background picture is see-through.
   if (!background_.isNull()) setMask(OutlineOf(background_.toImage()));
@@ -128,7 +127,7 @@ void ComboKeyDialog::BuildControls(const LayoutTable& layout, const TextTable& t
   const int size = layout.IntOr("Size_K", 9);
   const QColor text = ColorOf(layout, "Color_K", 0xFFFFFF);
 
-  auto* title = new QLabel(FromUtf8(texts.Text("Str500")), this);
+  auto* title = new QLabel(FromUtf8Text(texts.Text("Str500")), this);
   title->setObjectName(QStringLiteral("lbl_Assembly"));
   title->setFont(SkinFont(fontName, size + 5));
   const QString titleColor = CssColor(layout, "Color_K", 0xFFFFFF);
@@ -162,8 +161,8 @@ void ComboKeyDialog::BuildControls(const LayoutTable& layout, const TextTable& t
   SkinButton* confirm = AddButton(QStringLiteral("IB_Confirm"), QStringLiteral("BtnS"), confirmAt.x(), confirmAt.y());
   SkinButton* clear = AddButton(QStringLiteral("IB_Cancel"), QStringLiteral("BtnS"), clearAt.x(), clearAt.y());
   SkinButton* close = AddButton(QStringLiteral("IB_Close"), QStringLiteral("ExitS"), closeAt.x(), closeAt.y());
-  confirm->SetCaption(FromUtf8(texts.Text("Str501")));
-  clear->SetCaption(FromUtf8(texts.Text("Str502")));
+  confirm->SetCaption(FromUtf8Text(texts.Text("Str501")));
+  clear->SetCaption(FromUtf8Text(texts.Text("Str502")));
   for (SkinButton* button : {confirm, clear}) {
     button->SetTextColor(text);
     button->setFont(buttonFont);
@@ -226,7 +225,7 @@ void ComboKeyDialog::Clear() {
   field_->setFocus();
 }
 
-void ComboKeyDialog::ShowState() { field_->setText(FromUtf8(state_.FieldText())); }
+void ComboKeyDialog::ShowState() { field_->setText(FromUtf8Text(state_.FieldText())); }
 
 void ComboKeyDialog::paintEvent(QPaintEvent*) { PaintDialogBackground(*this, background_); }
 

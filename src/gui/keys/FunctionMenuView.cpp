@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/skin/LayoutLook.h"
 #include "gui/skin/SkinFont.h"
 #include "resources/LayoutTable.h"
 
@@ -16,8 +17,6 @@ constexpr int kMainEntryLeft = 2;
 
 constexpr std::array<const char*, kMenuPanelCount> kPanelNames{"Pnl_Main", "Pnl_MseKey", "Pnl_Special", "Pnl_Media",
                                                                "Pnl_WWW",  "Pnl_MyPC",   "Pnl_CPIKey",  "LB_Name"};
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QColor ColorOf(const LayoutTable& layout, const char* prefix, uint32_t fallback) {
   const Rgb rgb = SplitColor(layout.Color(prefix).value_or(fallback));
@@ -61,7 +60,7 @@ void FunctionMenuView::ApplyLanguage(const LayoutTable& layout, const QString& f
     if (id == MenuPanel::MacroList) continue;
     QList<MenuPanelView::Row> rows;
     for (const MenuEntry& entry : MenuEntries(id)) {
-      if (entry.visible) rows.append({FromUtf8(EntryCaption(entry, texts)), entry.kind == MenuEntryKind::Group});
+      if (entry.visible) rows.append({FromUtf8Text(EntryCaption(entry, texts)), entry.kind == MenuEntryKind::Group});
     }
     const int shown = VisibleRowCount(id, macroPageShown_);
     rows = rows.mid(0, shown);
@@ -178,7 +177,7 @@ void FunctionMenuView::PlaceSubmenu(MenuPanel parent, int row, MenuPanel submenu
 void FunctionMenuView::FillMacroList() {
   QList<MenuPanelView::Row> rows;
   const std::vector<std::string> names = macroNames_ ? macroNames_() : std::vector<std::string>{};
-  for (const std::string& name : names) rows.append({FromUtf8(name)});
+  for (const std::string& name : names) rows.append({FromUtf8Text(name)});
   // An empty library shows one row that cannot be chosen.
   if (rows.isEmpty()) rows.append({QStringLiteral(" \u2014"), false, false});
   MenuPanelView* list = Panel(MenuPanel::MacroList);

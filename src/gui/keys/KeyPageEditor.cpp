@@ -4,6 +4,7 @@
 #include "gui/keys/ComboKeyDialog.h"
 #include "gui/keys/FunctionMenuView.h"
 #include "gui/skin/ButtonCaptions.h"
+#include "gui/skin/LayoutLook.h"
 #include "gui/skin/SkinFont.h"
 #include "gui/skin/SkinnedPage.h"
 #include "keys/KeyFunctionName.h"
@@ -20,8 +21,6 @@ namespace {
 // The option line's caption starts beside its check picture.
 constexpr const char* kOptionIndent = "     ";
 constexpr int kOptionLineHeight = 20;
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 int OptionNumber(ComboKeyOption option) { return option == ComboKeyOption::MiddleKey ? 1 : 2; }
 
@@ -142,9 +141,9 @@ void KeyPageEditor::Show(const AssignTarget& target, const AssignOutcome& outcom
   // the choice gave it.
   emit ControlsEdited();
   if (target.source == AssignSource::PageLabel && target.profile == ProfileOnScreen()) {
-    captions_.SetButtonCaption(keyPage_.KeyLabel(target.button), FromUtf8(outcome.shownName));
+    captions_.SetButtonCaption(keyPage_.KeyLabel(target.button), FromUtf8Text(outcome.shownName));
   }
-  if (!outcome.accepted && !outcome.message.empty()) context_.ShowMessageText(FromUtf8(outcome.message));
+  if (!outcome.accepted && !outcome.message.empty()) context_.ShowMessageText(FromUtf8Text(outcome.message));
 }
 
 void KeyPageEditor::ApplyLanguage(const LayoutTable& layout, const QString& fontName, const TextTable& texts) {
@@ -159,7 +158,7 @@ void KeyPageEditor::ApplyLanguage(const LayoutTable& layout, const QString& font
     SkinButton* line = OptionLine(option);
     line->setFont(font);
     line->SetTextColor(QColor(rgb.r, rgb.g, rgb.b));
-    line->SetCaption(QString::fromLatin1(kOptionIndent) + FromUtf8(texts.Text(k == 1 ? "Str700" : "Str701")));
+    line->SetCaption(QString::fromLatin1(kOptionIndent) + FromUtf8Text(texts.Text(k == 1 ? "Str700" : "Str701")));
     line->resize(line->fontMetrics().horizontalAdvance(line->Caption()) + 8, kOptionLineHeight);
     line->Place(place.x, place.y - 2, place.visible);
     OptionPicture(option)->move(place.x, place.y);
@@ -174,7 +173,7 @@ void KeyPageEditor::RetranslateKeyLabels(const TextTable& texts) {
   for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
     SkinButton* key = keyPage_.KeyLabel(n);
     const std::string id = FindTextId(key->Caption().toStdString(), all);
-    if (!id.empty()) captions_.SetButtonCaption(key, FromUtf8(texts.Text(id)));
+    if (!id.empty()) captions_.SetButtonCaption(key, FromUtf8Text(texts.Text(id)));
   }
 }
 
@@ -184,7 +183,8 @@ void KeyPageEditor::ShowKeyLabels() {
   for (int n = 1; n <= SkinnedPage::kKeyLabels; ++n) {
     const auto bytes = state.dataBuf.ButtonCode(ProfileOnScreen(), n);
     const KeyFunctionCode code{bytes[0], bytes[1], bytes[2]};
-    captions_.SetButtonCaption(keyPage_.KeyLabel(n), FromUtf8(KeyFunctionName(code, context_.look.texts, macroNames)));
+    captions_.SetButtonCaption(keyPage_.KeyLabel(n),
+                               FromUtf8Text(KeyFunctionName(code, context_.look.texts, macroNames)));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include "gui/skin/LayoutLook.h"
 #include "resources/LanguageTable.h"
 #include "resources/LayoutTable.h"
 
@@ -19,10 +20,7 @@ struct WindowLook {
   QSize baseSize;    // the window on every page but the engineer page
 
   // The text of an id in the language.
-  QString Text(const char* id) const {
-    const std::string text = texts.Text(id);
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-  }
+  QString Text(const char* id) const { return FromUtf8Text(texts.Text(id)); }
 };
 
 }  // namespace veltrax::gui

@@ -21,6 +21,7 @@
 #include "gui/settings/LightPage.h"
 #include "gui/settings/PointerPanel.h"
 #include "gui/skin/Furniture.h"
+#include "gui/skin/LayoutLook.h"
 #include "gui/skin/SkinnedPage.h"
 #include "gui/window/FlowRunner.h"
 #include "gui/window/InputBlocker.h"
@@ -43,8 +44,6 @@
 namespace veltrax::gui {
 
 namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // The status line's place in the header, beside the program's name: two
 // lines at most.
@@ -148,7 +147,8 @@ void MainWindow::OpenMacroLibrary() {
   // The window still starts, with an empty library bound to no file (the
   // file it could not take stays as it is), and says why.
   macroStore_ = std::make_unique<MacroLibraryStore>(MacroLibrary{}, std::filesystem::path());
-  const QString why = QStringLiteral("The macro library could not be opened: %1").arg(FromUtf8(store.error().context));
+  const QString why =
+      QStringLiteral("The macro library could not be opened: %1").arg(FromUtf8Text(store.error().context));
   QTimer::singleShot(0, this, [this, why] { ShowMessageText(why); });
 }
 
@@ -457,11 +457,11 @@ void MainWindow::ShowSettingsImage() {
 
 void MainWindow::ApplyLanguageTexts() {
   LanguageTable next = LoadLanguageTable(look_.language);
-  look_.fontName = FromUtf8(next.Text("FontName"));
+  look_.fontName = FromUtf8Text(next.Text("FontName"));
   chrome_->SetFontFamily(look_.fontName);
-  applicationTitle_ = FromUtf8(next.Text("Title"));
+  applicationTitle_ = FromUtf8Text(next.Text("Title"));
   for (const FurnitureItem& item : FurnitureItems()) {
-    if (item.captionId) chrome_->SetCaption(QString::fromLatin1(item.base), FromUtf8(next.Text(item.captionId)));
+    if (item.captionId) chrome_->SetCaption(QString::fromLatin1(item.base), FromUtf8Text(next.Text(item.captionId)));
   }
   chrome_->SetCaption(QStringLiteral("Engineer"), QStringLiteral("Engineer"));
   look_.texts = std::move(next);
@@ -487,7 +487,7 @@ void MainWindow::ShowStatusLine() {
   if (!flows_) return;
   QStringList parts;
   if (simulated_) parts << WindowTextsOf(look_.language).simulatedMouse;
-  const QString why = FromUtf8(flows_->OpenProblemsText());
+  const QString why = FromUtf8Text(flows_->OpenProblemsText());
   const bool noDevice = flows_->State().noDevice;
   if (noDevice) parts << (why.isEmpty() ? Text("Str020") : FirstSentence(why));
   const QString text = parts.join(QStringLiteral("   "));
